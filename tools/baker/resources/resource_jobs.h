@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/job.h"
+#include "picture/library.h"
+
+namespace baker {
+
+// assets/drawings/<path>.svg becomes <path>.png.
+void AddDrawingJobs(Jobs& jobs, const Path& assets, const Library& library);
+std::string DrawingToPng(const std::string& svg, const Library& library);
+
+// Data, texts and fonts are copied as they are.
+void AddCopyJobs(Jobs& jobs, const Path& assets);
+
+void AddRuntimeConfigJob(Jobs& jobs, int buildNumber);
+
+}  // namespace baker
