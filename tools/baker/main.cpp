@@ -3,6 +3,7 @@
 
 #include "core/bakery.h"
 #include "resources/resource_jobs.h"
+#include "sound/sound_jobs.h"
 
 namespace baker {
 namespace {
@@ -44,6 +45,7 @@ void BakeAll(const Arguments& arguments, const Library& library) {
   const int buildNumber = std::stoi(arguments.Value("--build-number"));
 
   Jobs jobs;
+  AddSoundJobs(jobs, kAssets);  // First, because the tunes are the longest jobs.
   AddDrawingJobs(jobs, kAssets, library);
   AddCopyJobs(jobs, kAssets);
   AddRuntimeConfigJob(jobs, buildNumber);
