@@ -1,0 +1,83 @@
+#include "engine/store/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr mode_t kPermissions = 0644;
+
+std::atomic<int> writesBegun = 0;
+std::atomic<int> writeToFail = 0;
+std::atomic<bool> diskIsFull = false;
+
+// Not derived from the real name, which may already be as long as a name can be.
+std::string NextTemporaryName() {
+  static std::atomic<unsigned> serial = 0;
+  return std::to_string(getpid()) + "-" + std::to_string(++serial) + std::string(AtomicFile::kTemporaryExtension);
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path path)
+    : _path(std::move(path)),
+      _temporaryPath(_path.parent_path() / NextTemporaryName()),
+      _doomed(++writesBegun == writeToFail) {
+  std::error_code reportedByOpen;
+  std::filesystem::create_directories(_path.parent_path(), reportedByOpen);
+  _descriptor = open(_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions);
+  if (_descriptor < 0) Fail(errno);
+}
+
+AtomicFile::~AtomicFile() {
+  if (_descriptor >= 0) close(_descriptor);
+  unlink(_temporaryPath.c_str());
+}
+
+bool AtomicFile::Append(std::string_view bytes) {
+  if (!_error.empty()) return false;
+  if (_doomed || diskIsFull) {
+    WriteAll(_descriptor, bytes.substr(0, bytes.size() / 2));
+    return Fail(_doomed ? EIO : ENOSPC);
+  }
+  return WriteAll(_descriptor, bytes) || Fail(errno);
+}
+
+bool AtomicFile::Commit() {
+  if (!_error.empty()) return false;
+  if (close(std::exchange(_descriptor, -1)) != 0) return Fail(errno);
+  return std::rename(_temporaryPath.c_str(), _path.c_str()) == 0 || Fail(errno);
+}
+
+bool AtomicFile::Fail(int errorNumber) {
+  _error = "Cannot write " + _path.string() + ": " + std::generic_category().message(errorNumber);
+  return false;
+}
+
+DiskFaults::DiskFaults() { writesBegun = 0; }
+
+DiskFaults::~DiskFaults() {
+  writeToFail = 0;
+  diskIsFull = false;
+}
+
+void DiskFaults::FailWrite(int n) { writeToFail = writesBegun + n; }
+void DiskFaults::SetFull(bool full) { diskIsFull = full; }
+int DiskFaults::WritesBegun() const { return writesBegun; }
+
+}  // namespace engine

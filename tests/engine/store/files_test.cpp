@@ -1,0 +1,54 @@
+#include "engine/store/files.h"
+
+#include <csignal>
+
+#include "engine/store/atomic_file.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOlderFileWholeAndNothingElse) {
+  const files::Path file = files::AppDataFolder() / "parental" / "data.json";
+  DiskFaults faults;
+  faults.FailWrite(2);
+  EXPECT_TRUE(files::Write(file, "older"));
+  EXPECT_FALSE(files::Write(file, "second"));
+  faults.SetFull(true);
+  EXPECT_FALSE(files::Write(file, "third"));
+
+  EXPECT_EQ(files::Read(file), "older");
+  EXPECT_EQ(files::List(file.parent_path()), std::vector{file});
+  EXPECT_EQ(Logged("Cannot write"), 2);
+}
+
+TEST_F(FilesTest, WhatAKilledRunLeftHalfWrittenIsSweptAway) {
+  const files::Path file = files::AppDataFolder() / "shelf" / "icon.png";
+  files::Write(file, "older");
+  EXPECT_EXIT((AtomicFile(file).Append("new"), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "");
+  ASSERT_EQ(files::List(file.parent_path()).size(), 2u);
+  Restart();
+
+  EXPECT_EQ(files::List(files::AppDataFolder() / "shelf"), std::vector{file});
+  EXPECT_EQ(files::Read(file), "older");
+}
+
+TEST_F(FilesTest, OnlyAFileWithinTheLimitIsRead) {
+  const files::Path file = files::AppDataFolder() / "file";
+  files::Write(file, "12345");
+  EXPECT_EQ(files::Read(file, 5), "12345");
+  EXPECT_FALSE(files::Read(file, 4));
+  EXPECT_FALSE(files::Read(files::AppDataFolder()));
+  EXPECT_FALSE(files::Read("/dev/zero"));
+}
+
+TEST(Files, APlainNameIsOnePathSegment) {
+  for (const char* name : {"icon.png", "a..b", "größe 1"}) EXPECT_TRUE(files::IsPlainName(name)) << name;
+  const std::string refused[] = {"", ".", "..", "../a", "/etc", "a\\b", std::string("a\0b", 3), std::string(256, 'a')};
+  for (const std::string& name : refused) EXPECT_FALSE(files::IsPlainName(name)) << name;
+}
+
+}  // namespace
+}  // namespace engine
