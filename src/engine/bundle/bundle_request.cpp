@@ -1,0 +1,125 @@
+#include "engine/bundle/bundle_request.h"
+
+#include "engine/bundle/bundle_archive.h"
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+#include "engine/net/web_request.h"
+#include "engine/store/atomic_file.h"
+#include "engine/store/files.h"
+
+namespace engine {
+namespace {
+
+// What a worker makes of a file: the archive, or why there is none.
+struct Inspection {
+  void Run(const files::Path& file) {
+    try {
+      archive = std::make_shared<const BundleArchive>(file);
+    } catch (const std::exception& failure) {
+      error = failure.what();
+    }
+  }
+
+  std::shared_ptr<const BundleArchive> archive;
+  std::string error;
+  bool delivered = false;
+};
+
+}  // namespace
+
+struct BundleRequest::Load : Tracked {
+  Task Get(std::string url, CacheEntry entry) {
+    if (const auto cached = BundleCache::Find(entry)) {
+      co_await Inspect(*cached, Delivery::Repeatable);
+      if (inspection->archive) co_return Conclude();
+      log::Warning("Dropping {} from the cache: {}", entry.name, inspection->error);
+      files::Remove(*cached);
+    }
+    co_await Download(std::move(url), std::move(entry));
+  }
+
+  Task Download(std::string url, CacheEntry entry) {
+    const auto path = BundleCache::PathForWriting(entry);
+    if (!path) {
+      co_await NextFrame();
+      co_return End(WebResult::DataProcessingError, "Not a name for a cache entry: " + entry.name);
+    }
+    file = std::make_shared<AtomicFile>(*path);
+    download = WebRequest::Send({.url = std::move(url), .file = file, .maxBytes = BundleArchive::kMaxFileBytes});
+    co_await Until([this] { return download->IsDone(); });
+    if (!download->Succeeded()) co_return End(download->Result(), download->Error());
+    co_await Inspect(file->TemporaryPath(), Delivery::WhenReady);
+    if (inspection->archive && !file->Commit()) co_return End(WebResult::DataProcessingError, file->Error());
+    Conclude();
+  }
+
+  Task FromFile(files::Path path) {
+    co_await Inspect(path, Delivery::Repeatable);
+    Conclude();
+  }
+
+  Wait Inspect(const files::Path& path, Delivery delivery) {
+    inspection = std::make_shared<Inspection>();
+    RunOnWorker([shared = inspection, path] { shared->Run(path); }, {*this, [this] { inspection->delivered = true; }},
+                delivery);
+    return Until([this] { return inspection->delivered; });
+  }
+
+  void Conclude() {
+    if (!inspection->archive) return End(WebResult::DataProcessingError, inspection->error);
+    bundle = Bundle::Load(std::move(inspection->archive));
+    End(WebResult::Success, "");
+  }
+
+  void End(WebResult outcome, std::string why) {
+    result = outcome;
+    error = std::move(why);
+    task.Stop();
+    download.reset();
+    file.reset();
+  }
+
+  WebResult result = WebResult::InProgress;
+  std::string error;
+  Ref<Bundle> bundle;
+
+  Routine task;
+  std::shared_ptr<AtomicFile> file;
+  std::optional<WebRequest> download;
+  std::shared_ptr<Inspection> inspection;
+};
+
+BundleRequest::BundleRequest() : _load(std::make_shared<Load>()) {}
+
+BundleRequest BundleRequest::Get(std::string url, CacheEntry entry) {
+  BundleRequest request;
+  Load& load = *request._load;
+  load.task = StartTask(load, load.Get(std::move(url), std::move(entry)));
+  return request;
+}
+
+BundleRequest BundleRequest::FromFile(std::filesystem::path file) {
+  BundleRequest request;
+  Load& load = *request._load;
+  load.task = StartTask(load, load.FromFile(std::move(file)));
+  return request;
+}
+
+Wait BundleRequest::operator co_await() const {
+  return Until([request = *this] { return request.IsDone(); });
+}
+
+WebResult BundleRequest::Result() const { return _load->result; }
+const std::string& BundleRequest::Error() const { return _load->error; }
+Ref<Bundle> BundleRequest::GetBundle() const { return _load->bundle; }
+
+float BundleRequest::Progress() const {
+  if (Succeeded()) return 1;
+  return _load->download ? _load->download->Progress() : 0;
+}
+
+void BundleRequest::Abort() const {
+  if (!IsDone()) _load->End(WebResult::ConnectionError, "The request was aborted");
+}
+
+}  // namespace engine
