@@ -2,15 +2,20 @@
 #include <iostream>
 
 #include "core/bakery.h"
+#include "level/level_jobs.h"
 #include "resources/resource_jobs.h"
+#include "sheets/contact_sheet.h"
+#include "site/site_jobs.h"
 #include "sound/sound_jobs.h"
 
 namespace baker {
 namespace {
 
 constexpr const char* kUsage = R"(Usage:
-  vantoro-bake --resources DIR --site DIR --stamps DIR --build-number N   bake whatever has changed
-  vantoro-bake --preview IN.svg OUT.png                                   render one drawing
+  vantoro-bake --resources DIR --site DIR --stamps DIR --application-id ID --build-number N
+                                          bake whatever has changed
+  vantoro-bake --preview IN.svg OUT.png   render one drawing
+  vantoro-bake --sheets DIR               write a contact sheet for each pack
 )";
 
 const Path kAssets = VANTORO_ASSET_DIR;
@@ -31,31 +36,40 @@ class Arguments {
   std::vector<std::string> _words;
 };
 
-BakeResult BakeOrThrow(const Jobs& jobs, const Path& folder, const Path& stampFolder) {
-  BakeResult result = Bake(jobs, folder, stampFolder);
+BakedFolder BakeOrThrow(const Jobs& jobs, const Path& folder, const Path& stampFolder) {
+  const BakeResult result = Bake(jobs, folder, stampFolder);
   for (const auto& error : result.errors) std::cerr << "error: " << error << '\n';
   if (!result.errors.empty()) throw std::runtime_error("the bake failed");
   if (result.jobsRun > 0) std::cout << "Baked " << result.jobsRun << " of " << jobs.size() << " in " << folder << '\n';
-  return result;
+  return {folder, result.versions};
 }
+
+std::vector<LevelEntry> Levels() { return ParseLevelList(ReadFile(kAssets / "pictures.tsv")); }
 
 void BakeAll(const Arguments& arguments, const Library& library) {
   const Path resources = arguments.Value("--resources");
+  const Path site = arguments.Value("--site");
   const Path stamps = arguments.Value("--stamps");
-  const int buildNumber = std::stoi(arguments.Value("--build-number"));
+  const Release release{arguments.Value("--application-id"), std::stoi(arguments.Value("--build-number"))};
 
   Jobs jobs;
   AddSoundJobs(jobs, kAssets);  // First, because the tunes are the longest jobs.
+  AddLevelJobs(jobs, Levels(), library);
   AddDrawingJobs(jobs, kAssets, library);
   AddCopyJobs(jobs, kAssets);
-  AddRuntimeConfigJob(jobs, buildNumber);
-  BakeOrThrow(jobs, resources, stamps / "resources");
+  AddRuntimeConfigJob(jobs, release.buildNumber);
+  const BakedFolder baked = BakeOrThrow(jobs, resources, stamps / "resources");
+  const BakedFolder bundles = BakeOrThrow(BundleJobs(Levels(), baked, release), site, stamps / "bundles");
+  BakeOrThrow({ChecksumJob(bundles, release)}, site, stamps / "checksums");
 }
 
 void Run(const Arguments& arguments) {
   const Library library(kAssets);
   if (arguments.Has("--preview")) {
     WriteFile(arguments.Value("--preview", 2), DrawingToPng(ReadFile(arguments.Value("--preview")), library));
+  } else if (arguments.Has("--sheets")) {
+    const Path folder = arguments.Value("--sheets");
+    BakeOrThrow(ContactSheetJobs(Levels(), library), folder, folder / "stamps");
   } else {
     BakeAll(arguments, library);
   }

@@ -42,7 +42,8 @@ class CutSearch {
     Cut cut{bandAxis, Divide(_cells, bandAxis, bands)};
     std::vector<Polygon> cellsInBand(bands);
     for (const Point cell : _cells) cellsInBand[IntervalOf(cut.bandEdges, cell[bandAxis])].push_back(cell);
-    for (const Polygon& cells : cellsInBand) cut.edgesInBand.push_back(Divide(cells, 1 - bandAxis, kPieceCount / bands));
+    for (const Polygon& cells : cellsInBand)
+      cut.edgesInBand.push_back(Divide(cells, 1 - bandAxis, kPieceCount / bands));
     AlignNearbyEdges(cut);
     return cut;
   }

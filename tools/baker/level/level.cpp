@@ -23,9 +23,9 @@ constexpr double kStarSize = 62;
 
 // Each pack's tap colour, deepened where it would be lost on a dash's white rim.
 const std::map<std::string, Rgb> kDashColours = {
-    {"animals", 0xea3265},    {"christmas", 0xf65740},   {"dinosaurs", 0x1f9ee0},
-    {"sweets", 0x08bdb8},     {"underwater", 0xf552b0},  {"fairy_tales", 0xf85aae},
-    {"profession", 0x3985d1}, {"halloween", 0xf5801f},   {"space", 0xf7ae0c}};
+    {"animals", 0xea3265},    {"christmas", 0xf65740},  {"dinosaurs", 0x1f9ee0},
+    {"sweets", 0x08bdb8},     {"underwater", 0xf552b0}, {"fairy_tales", 0xf85aae},
+    {"profession", 0x3985d1}, {"halloween", 0xf5801f},  {"space", 0xf7ae0c}};
 
 int DotCount(int levelNumber) {
   const double progress = std::min(1.0, (levelNumber - 1.0) / (kLevelsInPack - 1));

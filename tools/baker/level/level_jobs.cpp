@@ -5,6 +5,7 @@
 #include "level/atlas.h"
 #include "level/layout.h"
 #include "level/level.h"
+#include "level/palette.h"
 
 namespace baker {
 namespace {
@@ -72,11 +73,11 @@ Files LevelFiles(const LevelEntry& entry, const Level& level) {
                                                            {"colour", level.colour},   {"dark", level.puzzle.dark},
                                                            {"shadow", level.shadow},   {"atlas", atlas.image}};
   Json description = Describe(entry, level, atlas);
-  Files files = {{"icons/" + entry.scene + "-line.png", EncodePng(level.lineIcon)},
-                 {"icons/" + entry.scene + "-colour.png", EncodePng(level.colourIcon)}};
+  Files files = {{"icons/" + entry.scene + "-line.png", EncodePng(WithPalette(level.lineIcon))},
+                 {"icons/" + entry.scene + "-colour.png", EncodePng(WithPalette(level.colourIcon))}};
   for (const auto& [name, image] : pictures) {
     description["pictures"][name] = folder + name;
-    files.push_back({folder + name + ".png", EncodePng(image)});
+    files.push_back({folder + name + ".png", EncodePng(WithPalette(image))});
   }
   files.push_back({folder + "level.json", description.dump() + '\n'});
   return files;

@@ -76,7 +76,9 @@ LineArt::LineArt(const Image& picture) {
   _distanceToDetail = DistanceTo(FindLines(contrast, kDetails));
 }
 
-void LineArt::DrawDetails(Image& paper, float width) const { Tint(paper, kDetailColour, Ink(_distanceToDetail, width)); }
+void LineArt::DrawDetails(Image& paper, float width) const {
+  Tint(paper, kDetailColour, Ink(_distanceToDetail, width));
+}
 
 void LineArt::DrawOutlines(Image& paper, float width) const {
   Tint(paper, kOutlineColour, Ink(_distanceToOutline, width));

@@ -21,7 +21,7 @@ Blob TakeBlob(Mask& mask, int seed) {
   Blob blob{seed};
   for (size_t i = 0; i < blob.size(); ++i) {
     const int x = blob[i] % mask.width, y = blob[i] / mask.width;
-    for (const auto [nextX, nextY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+    for (const auto& [nextX, nextY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
       if (CellOrEmpty(mask, nextX, nextY) != value) continue;
       mask(nextX, nextY) = 0;
       blob.push_back(nextY * mask.width + nextX);

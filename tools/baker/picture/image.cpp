@@ -34,6 +34,33 @@ void WriteRows(png_structp png, const Image& image) {
   }
 }
 
+void SetPalette(png_structp png, png_infop info, const std::vector<Pixel>& palette) {
+  std::vector<png_color> colours;
+  std::vector<png_byte> alphas;
+  for (const Pixel entry : palette) {
+    const Pixel pixel = Unpremultiplied(entry);
+    colours.push_back({pixel.r, pixel.g, pixel.b});
+    alphas.push_back(pixel.a);
+  }
+  png_set_PLTE(png, info, colours.data(), colours.size());
+  png_set_tRNS(png, info, alphas.data(), alphas.size(), nullptr);
+}
+
+std::string Encode(int width, int height, int colourType, auto writeContent) {
+  if (width == 0 || height == 0) throw std::runtime_error("the picture is empty");
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &bytes, AppendBytes, nullptr);
+  png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, kCompressionLevel);
+  writeContent(png, info);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
 }  // namespace
 
 Canvas::Canvas(Image& image) : _context(nullptr, cairo_destroy) {
@@ -54,21 +81,21 @@ void Draw(cairo_t* canvas, const Image& image, double x, double y, double scale)
 }
 
 std::string EncodePng(const Image& image) {
-  if (image.cells.empty()) throw std::runtime_error("the picture is empty");
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_set_write_fn(png, &bytes, AppendBytes, nullptr);
-  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, kCompressionLevel);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);  // Quick to decode.
-  png_write_info(png, info);
-  png_set_bgr(png);
-  WriteRows(png, image);
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  return Encode(image.width, image.height, PNG_COLOR_TYPE_RGBA, [&](png_structp png, png_infop info) {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);  // Quick to decode.
+    png_write_info(png, info);
+    png_set_bgr(png);
+    WriteRows(png, image);
+  });
+}
+
+std::string EncodePng(const IndexedImage& image) {
+  return Encode(image.indices.width, image.indices.height, PNG_COLOR_TYPE_PALETTE,
+                [&](png_structp png, png_infop info) {
+                  SetPalette(png, info, image.palette);
+                  png_write_info(png, info);
+                  for (int y = 0; y < image.indices.height; ++y) png_write_row(png, &image.indices(0, y));
+                });
 }
 
 }  // namespace baker

@@ -31,6 +31,11 @@ struct Grid {
 
 using Image = Grid<Pixel>;
 
+struct IndexedImage {
+  Grid<uint8_t> indices;
+  std::vector<Pixel> palette;
+};
+
 // A Cairo context that draws into an image for as long as it lives.
 class Canvas {
  public:
@@ -45,5 +50,6 @@ class Canvas {
 void Draw(cairo_t* canvas, const Image& image, double x = 0, double y = 0, double scale = 1);
 
 std::string EncodePng(const Image& image);
+std::string EncodePng(const IndexedImage& image);
 
 }  // namespace baker

@@ -27,7 +27,8 @@ File ForEveryFlavour(const Release& release, const std::string& name, std::strin
 std::vector<std::string> DependOn(Job& job, const BakedFolder& baked, const std::vector<std::string>& folders) {
   std::vector<std::string> paths;
   for (const auto& [path, version] : baked.versions) {
-    if (std::ranges::none_of(folders, [&path = path](const auto& folder) { return path.starts_with(folder); })) continue;
+    if (std::ranges::none_of(folders, [&path = path](const auto& folder) { return path.starts_with(folder); }))
+      continue;
     paths.push_back(path);
     job.inputs.push_back(path + version);
   }
@@ -66,7 +67,8 @@ Job ChecksumJob(const BakedFolder& site, const Release& release) {
   const auto paths = DependOn(job, site, {CdnFolder(release, "android")});
   job.make = [=, folder = site.path] {
     auto list = nlohmann::ordered_json::array();
-    for (const Path path : paths) list.push_back({{"name", path.filename()}, {"crc", Checksum(ReadFile(folder / path))}});
+    for (const Path path : paths)
+      list.push_back({{"name", path.filename()}, {"crc", Checksum(ReadFile(folder / path))}});
     return Files{ForEveryFlavour(release, "checksum.json", list.dump(1) + '\n')};
   };
   return job;
