@@ -5,8 +5,8 @@
 namespace baker {
 
 // The narrowest screen, 4:3, and what else lies on it.
-inline const Box kScreen = Box::Around({0, 0}, {1440, 1080});
-inline const Point kBackButtonMiddle = kScreen.min + 105.0;
+const Box kScreen = Box::Around({0, 0}, {1440, 1080});
+const Point kBackButtonMiddle = kScreen.min + 105.0;
 constexpr double kBackButtonRadius = 75;
 
 constexpr int kPixelsPerUnit = 135;
