@@ -17,15 +17,20 @@ struct Sensitivity {
 constexpr Sensitivity kOutlines{62, 44, 110};
 constexpr Sensitivity kDetails{22, 13, 220};
 
+// Between dark colours, such as dark skin and hair, a small difference is a clear edge.
+constexpr float kDarkBrightness = 0.5f;
+constexpr float kDarkBoost = 2.2f;
+
 constexpr float kEyeBrightness = 0.3f;
-constexpr double kLargestEye = 0.11;  // Of the picture's size.
+constexpr double kLargestEye = 0.135;  // Of the picture's size.
 
 // The alpha counts too, so that a white figure still has an outline.
 float Difference(Pixel first, Pixel second) {
   const auto squared = [](float value) { return value * value; };
   const float colour =
       0.35f * squared(first.r - second.r) + 0.45f * squared(first.g - second.g) + 0.2f * squared(first.b - second.b);
-  return std::max(colour, squared(first.a - second.a));
+  const float darkness = std::max(0.f, 1 - std::max(Brightness(first), Brightness(second)) / kDarkBrightness);
+  return std::max(colour * squared(1 + kDarkBoost * darkness), squared(first.a - second.a));
 }
 
 Field Contrast(const Image& picture) {

@@ -17,14 +17,28 @@ constexpr double kShrinkage = 0.06;
 // A stray sparkle may be left off the sticker, but no more.
 constexpr double kSmallestShareKept = 0.95;
 
+constexpr float kWhiteBrightness = 0.92f;
+constexpr size_t kLargestSpeck = 3000;
+
 constexpr int kSmoothingReach = 14;
 constexpr double kVertexSpacing = 3;
 constexpr double kClearRim = 2;
 
+// Loose white specks, such as the stars around a rocket, would only be blank lumps on a white sticker.
+void DropWhiteSpecks(Mask& painted, const Image& image) {
+  const auto isWhite = [&](int cell) { return Brightness(image.cells[cell]) > kWhiteBrightness; };
+  for (const Blob& blob : BlobsBySize(painted)) {
+    if (blob.size() > kLargestSpeck || !std::ranges::all_of(blob, isWhite)) continue;
+    for (const int cell : blob) painted.cells[cell] = 0;
+  }
+}
+
 Mask PaintedCells(const Svg& picture) {
   Image image(kTracingSize, kTracingSize);
   picture.Draw(Canvas(image), kTracingSize);
-  return Padded(Map(image, [](Pixel pixel) { return pixel.a > 64; }), kTracingMargin);
+  Mask painted = Map(image, [](Pixel pixel) { return pixel.a > 64; });
+  DropWhiteSpecks(painted, image);
+  return Padded(painted, kTracingMargin);
 }
 
 Mask StickerCells(const Mask& painted) {
