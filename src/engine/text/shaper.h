@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
+
+struct _PangoLayout;
+
+namespace engine {
+
+// Lengths are in font sizes, from the left end of the line's baseline.
+struct ShapedLine {
+  float width = 0;
+  LineMetrics metrics;
+  std::vector<Cluster> clusters;
+  int missingGlyphs = 0;
+};
+
+// Turns characters into lines of glyphs. It works at one nominal size and without hinting, so that its results hold
+// for every font size and screen.
+class Shaper {
+ public:
+  // `rightToLeft` forces that direction on every character and leaves Arabic letters in the forms they have.
+  Shaper(std::span<const StyledCharacter> characters, const TextFormat& format, std::string_view language,
+         bool rightToLeft);
+
+  // Breaks lines at `width` font sizes. A longer word is split or left sticking out.
+  void Wrap(float width, bool splitWords);
+  // The lines' widths and heights, without their clusters.
+  std::vector<ShapedLine> MeasureLines() const;
+  std::vector<ShapedLine> Lines() const;
+
+  // One character of the string that Pango sees.
+  struct Source {
+    StyledCharacter character;
+    const FontFace* face = nullptr;
+    int offset = 0;  // In bytes.
+  };
+
+ private:
+  std::vector<ShapedLine> ReadLines(bool withClusters) const;
+
+  std::vector<Source> _sources;
+  std::unique_ptr<_PangoLayout, void (*)(void*)> _layout;
+};
+
+// The font size, in Pango's units, at which all text is shaped.
+inline constexpr int kNominalSize = 64 * 1024;
+
+}  // namespace engine

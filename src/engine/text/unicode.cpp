@@ -1,0 +1,33 @@
+#include "engine/text/unicode.h"
+
+#include <glib.h>
+
+namespace engine {
+
+char32_t TakeCharacter(std::string_view& text) {
+  const gunichar code = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
+  const bool valid = g_unichar_validate(code);
+  text.remove_prefix(valid ? g_unichar_to_utf8(code, nullptr) : 1);
+  return valid ? code : U'\uFFFD';
+}
+
+void AppendUtf8(std::string& text, char32_t code) {
+  char bytes[6];
+  text.append(bytes, g_unichar_to_utf8(code, bytes));
+}
+
+bool IsBlank(char32_t code) { return g_unichar_isspace(code); }
+
+bool IsRightToLeft(char32_t code) {
+  const GUnicodeScript script = g_unichar_get_script(code);
+  return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
+}
+
+bool IsAttached(char32_t code) { return g_unichar_ismark(code) || g_unichar_type(code) == G_UNICODE_FORMAT; }
+
+char32_t Mirrored(char32_t code) {
+  gunichar mirrored = code;
+  return g_unichar_get_mirror_char(code, &mirrored) ? mirrored : code;
+}
+
+}  // namespace engine

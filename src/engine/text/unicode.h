@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Removes the first character from `text`, which is not empty. A byte that starts no character gives U+FFFD.
+char32_t TakeCharacter(std::string_view& text);
+void AppendUtf8(std::string& text, char32_t code);
+
+bool IsBlank(char32_t code);
+bool IsRightToLeft(char32_t code);
+// Marks and joiners, which have to be shaped together with the character before them.
+bool IsAttached(char32_t code);
+// ")" for "(", and so on; other characters stay.
+char32_t Mirrored(char32_t code);
+
+}  // namespace engine

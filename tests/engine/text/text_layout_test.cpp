@@ -1,0 +1,106 @@
+#include "engine/text/text_layout.h"
+
+#include <limits>
+
+#include "engine/text/character_quads.h"
+#include "engine/text/font_library.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using TextLayoutTest = EngineTest;
+
+TextLayout LayOut(const TextFormat& format, Vec2 size = {2000, 200}, std::string_view language = "en") {
+  return LayOutText(format, {{0, 0}, size}, language);
+}
+
+/// The glyphs of one line from left to right, without blanks.
+std::vector<uint32_t> Glyphs(const TextLayout& layout, int line = 0) {
+  std::vector<uint32_t> glyphs;
+  for (size_t i = 0; i < layout.clusters.size(); ++i) {
+    if (i > 0 && layout.clusters[i].baseline != layout.clusters[i - 1].baseline) --line;
+    for (const PlacedGlyph& glyph : layout.clusters[i].glyphs) {
+      if (line == 0) glyphs.push_back(glyph.id);
+    }
+  }
+  return glyphs;
+}
+
+const FontFace& FirstFace(const TextLayout& layout) { return *layout.clusters.at(0).glyphs.at(0).face; }
+
+TEST_F(TextLayoutTest, EachScriptFindsItsFont) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Động vật Ж", "Nunito"}, {"Ωμέγα", "NotoSans-"},  {"حيوانات", "Arabic"}, {"חיות", "Hebrew"},
+      {"สัตว์", "Thai"},          {"जानवर", "Devanagari"}, {"どうぶつ。", "CJK"}, {"동물", "CJK"},
+  };
+  for (const auto& [text, file] : cases) {
+    const TextLayout layout = LayOut({.text = text});
+    EXPECT_EQ(layout.missingGlyphs, 0) << text;
+    EXPECT_TRUE(FirstFace(layout).path.find(file) != std::string::npos) << text;
+  }
+  EXPECT_EQ(LayOut({.text = "a\U0010FFFD\nb\u200F"}).missingGlyphs, 1);
+  EXPECT_NE(Glyphs(LayOut({.text = "直"}, {99, 99}, "ja")), Glyphs(LayOut({.text = "直"}, {99, 99}, "zh-CN")));
+}
+
+TEST_F(TextLayoutTest, VisualOrderIsDrawnAsStoredAndWrapsFromTheRight) {
+  const TextFormat logical{.text = "שלום (12) עולם"};
+  const TextFormat visual{.text = "םלוע (12) םולש", .visualOrder = true};
+  EXPECT_EQ(Glyphs(LayOut(visual)), Glyphs(LayOut(logical)));
+  EXPECT_EQ(Glyphs(LayOut(visual, {110, 200})), Glyphs(LayOut({.text = "שלום"})));
+  EXPECT_EQ(Glyphs(LayOut({.text = "\uFEDE\uFEA3", .visualOrder = true})), Glyphs(LayOut({.text = "حل"})));
+  EXPECT_EQ(Glyphs(LayOut({.text = "one two", .visualOrder = true}, {80, 200})), Glyphs(LayOut({.text = "one"})));
+}
+
+TEST_F(TextLayoutTest, ThaiWrapsBetweenWordsAndKeepsMarksWithTheirLetter) {
+  const TextLayout firstWord = LayOut({.text = "ปัญหา"});
+  EXPECT_EQ(firstWord.clusters.size(), 4u);
+  EXPECT_EQ(Glyphs(LayOut({.text = "ปัญหาเพื่อน"}, {firstWord.size.x * 1.5f, 200})), Glyphs(firstWord));
+}
+
+TEST_F(TextLayoutTest, AutoSizeShrinksRatherThanSplitAWord) {
+  const TextFormat format{.text = "Dinosaurier", .autoSize = true, .fontSizeMin = 20, .fontSizeMax = 90};
+  EXPECT_EQ(LayOut(format).fontSize, 90);
+  const TextLayout shrunk = LayOut(format, {300, 500});
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_NEAR(shrunk.size.x, 298, 2.1);
+  const TextLayout split = LayOut(format, {70, 500});
+  EXPECT_EQ(split.fontSize, 20);
+  EXPECT_EQ(split.lineCount, 2);
+}
+
+TEST_F(TextLayoutTest, ATextFitsTheSizeItAsksForAndIsCutBelowThat) {
+  const TextFormat format{.text = "Join the dots and see", .fontSize = 37, .overflow = TextOverflow::Ellipsis};
+  const Vec2 size = MeasureText(format, std::numeric_limits<float>::infinity(), "en");
+  EXPECT_FALSE(LayOut(format, size).truncated);
+  const TextLayout cut = LayOut(format, size * 0.7f);
+  EXPECT_EQ(cut.lineCount, 1);
+  EXPECT_LE(cut.size.x, size.x * 0.7f);
+  EXPECT_GT(cut.size.x, size.x * 0.55f);
+  EXPECT_EQ(Glyphs(cut).back(), Glyphs(LayOut({.text = "…"})).back());
+}
+
+TEST_F(TextLayoutTest, AlignsBothWays) {
+  const auto cell = [](TextAlignment alignment) {
+    return LayOut({.text = "H", .alignment = alignment}, {400, 200}).clusters.at(0).cell;
+  };
+  EXPECT_NEAR(cell(TextAlignment::TopLeft).min.x, 0, 0.01);
+  EXPECT_NEAR(cell(TextAlignment::TopLeft).max.y, 200, 0.01);
+  EXPECT_NEAR(cell(TextAlignment::BottomRight).max.x, 400, 0.01);
+  EXPECT_NEAR(cell(TextAlignment::BottomRight).min.y, 0, 0.01);
+  EXPECT_NEAR(cell(TextAlignment::Center).min.y + cell(TextAlignment::Center).max.y, 200, 0.01);
+}
+
+TEST_F(TextLayoutTest, JoinedLettersStayTogetherWhenTheirQuadsPart) {
+  for (const auto& [text, joined] : {std::pair{"حل", true}, {"कम", true}, {"ab", false}}) {
+    const TextLayout layout = LayOut({.text = text});
+    TextInfo info = MakeQuads(layout);
+    for (int corner = 4; corner < 8; ++corner) info.meshes[0].vertices.at(corner) += Vec2(10, -20);
+    const QuadWarp warp(layout, info);
+    const Vec2 seam(layout.clusters[0].cell.max.x, layout.clusters[0].baseline);
+    EXPECT_NEAR(warp.Position(0, seam).y - warp.Position(1, seam).y, joined ? 0 : 20, 0.01) << text;
+  }
+}
+
+}  // namespace
+}  // namespace engine
