@@ -46,6 +46,7 @@ TextInfo MakeQuads(const TextLayout& layout) {
 void ColorQuads(TextInfo& info, const TextLayout& layout, Color32 color) {
   std::vector<Color32>& colors = info.meshes.front().colors;
   colors.clear();
+  info.color = color;
   for (const Cluster& cluster : layout.clusters) {
     if (!cluster.glyphs.empty()) colors.insert(colors.end(), kCorners, StyledColor(cluster.style, color));
   }
@@ -63,6 +64,9 @@ Vec2 QuadWarp::Position(size_t character, Vec2 point) const {
 }
 
 Color QuadWarp::ColorAt(size_t character, Vec2 point) const {
+  if (!_info.characters[character].isVisible) {
+    return FromBytes(StyledColor(_layout.clusters[character].style, _info.color));
+  }
   const Color32* colors = &_info.meshes.front().colors[_info.characters[character].vertexIndex];
   std::array<Color, kCorners> corners;
   std::transform(colors, colors + kCorners, corners.begin(), FromBytes);

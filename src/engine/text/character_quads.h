@@ -15,6 +15,7 @@ class QuadWarp {
  public:
   QuadWarp(const TextLayout& layout, const TextInfo& info) : _layout(layout), _info(info) {}
 
+  // A blank has no quad: it stays where it is, in the colour of its style.
   Vec2 Position(size_t character, Vec2 point) const;
   Color ColorAt(size_t character, Vec2 point) const;
   // Whether straight lines through the character come out bent.

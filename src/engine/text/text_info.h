@@ -27,6 +27,7 @@ struct TextMesh {
 struct TextInfo {
   std::vector<CharacterInfo> characters;  // Line by line, from left to right.
   std::vector<TextMesh> meshes;           // One for each material, of which a text has one.
+  Color32 color;                          // Of the characters that no tag colours.
 };
 
 }  // namespace engine
