@@ -1,0 +1,31 @@
+# Fails when a file under SOURCE_DIR includes a folder that is not on a lower layer, or when game code includes one of
+# the libraries that the engine wraps. Run with cmake -DSOURCE_DIR=... -P.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+
+set(wrapped_libraries "<(SDL|AL/|vorbis/|pango/|fontconfig/|curl/|sqlite3|zip\\.h)")
+
+function(check_folder folder lower_folders)
+  list(JOIN lower_folders "|" lower)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^ *# *include")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "[\"<](${all_folders})/" AND NOT line MATCHES "\"(${folder}|${lower})/" OR line MATCHES "\\.\\./")
+        message(SEND_ERROR "${file}: ${line} does not lead to a lower layer")
+      elseif(line MATCHES "${wrapped_libraries}" AND NOT folder MATCHES "^engine/")
+        message(SEND_ERROR "${file}: ${line} belongs behind the engine")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+string(REGEX REPLACE "[ ;]" "|" all_folders "${VANTORO_ENGINE_LAYERS};${VANTORO_GAME_LAYERS}")
+set(below "(none)")
+foreach(layer IN LISTS VANTORO_ENGINE_LAYERS VANTORO_GAME_LAYERS)
+  separate_arguments(layer)
+  foreach(folder IN LISTS layer)
+    check_folder(${folder} "${below}")
+  endforeach()
+  list(APPEND below ${layer})
+endforeach()

@@ -1,0 +1,2 @@
+// The layer check must refuse this.
+#include "menu/main_menu.h"

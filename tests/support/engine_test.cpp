@@ -1,0 +1,69 @@
+#include "support/engine_test.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+}  // namespace
+
+EngineTest::EngineTest() : settings(Settings::OfBuild()) {
+  settings.dataDir = dataDir.Path();
+  settings.headless = true;
+  settings.services.clear();
+  settings.seed = 1;
+  log::SetListener([this](log::Level, std::string_view line) {
+    const std::scoped_lock lock(_logLock);
+    _log.emplace_back(line);
+  });
+}
+
+EngineTest::~EngineTest() {
+  app.reset();
+  log::SetListener({});
+}
+
+void EngineTest::Restart() {
+  Quit();
+  app.emplace(settings);
+  Launch();
+}
+
+void EngineTest::Quit() {
+  if (app) EXPECT_EQ(log::FaultCount(), std::exchange(expectedFaults, 0)) << "faults in this run";
+  app.reset();
+}
+
+void EngineTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) app->Step(1.0 / kFramesPerSecond);
+}
+
+void EngineTest::StepSeconds(float seconds) { Step(int(std::lround(seconds * kFramesPerSecond))); }
+
+bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = int(seconds * kFramesPerSecond); frames > 0; --frames) {
+    if (condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+bool EngineTest::AwaitNetwork(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+    Step();
+  }
+  return true;
+}
+
+int EngineTest::Logged(std::string_view text) const {
+  const std::scoped_lock lock(_logLock);
+  return int(std::ranges::count_if(_log, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "support/temp_dir.h"
+
+// A headless engine with an empty scene and a data folder of its own. Change `settings` in a fixture's constructor, or
+// in a test followed by Restart. A test fails on any fault that it has not announced in `expectedFaults`.
+class EngineTest : public testing::Test {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+  void SetUp() override { Restart(); }
+  void TearDown() override { Quit(); }
+
+  // Quits the app if it runs, and starts it again on the same data.
+  void Restart();
+  void Quit();
+  // Runs at the start of every run, before its first frame.
+  virtual void Launch() {}
+
+  void Step(int frames = 1);
+  void StepSeconds(float seconds);
+  // False if the condition does not come to hold within that much game time.
+  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
+  // For the network, which runs in real time: steps for up to 20 real seconds, letting other threads work in between.
+  [[nodiscard]] bool AwaitNetwork(const std::function<bool()>& condition);
+
+  // How many log lines so far, of any level, contain `text`.
+  int Logged(std::string_view text) const;
+
+  TempDir dataDir;
+  engine::Settings settings;
+  int expectedFaults = 0;
+  std::optional<engine::Engine> app;
+
+ private:
+  mutable std::mutex _logLock;
+  std::vector<std::string> _log;
+};
