@@ -24,6 +24,7 @@ void RunPhase(Phase phase) {
 
 void Layout(World& world) {
   for (int pass = 0; pass < kLayoutPasses; ++pass) {
+    RunPhase(Phase::BeforeLayout);
     RunPhase(Phase::Layout);
     if (!world.AnnounceSizes()) return;
   }

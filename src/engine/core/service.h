@@ -9,7 +9,7 @@
 namespace engine {
 
 // The moments of a frame at which the engine's modules do their work, in order.
-enum class Phase { Results, Contacts, Input, Tweens, Layout, EndOfFrame };
+enum class Phase { Results, Contacts, Input, Tweens, BeforeLayout, Layout, EndOfFrame };
 
 // A service that takes part in the frame. Like any Tracked it can own callbacks and tasks: they last the whole run.
 class System : public Tracked {

@@ -1,0 +1,24 @@
+#include "engine/render/sprite.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Sprite Sprite::Load(std::string_view path, Edges border) {
+  Sprite sprite = TryLoad(path);
+  if (!sprite) log::Fault("The picture \"{}\" is missing", path);
+  sprite.border = border;
+  return sprite;
+}
+
+Sprite Sprite::TryLoad(std::string_view path) { return Whole(Texture::Load(path)); }
+
+Sprite Sprite::Whole(std::shared_ptr<Texture> texture) {
+  return texture ? Sprite{texture->name, texture, {{}, texture->Size()}} : Sprite{};
+}
+
+Sprite Sprite::Cut(std::string partName, const Rect& part) const {
+  return {std::move(partName), texture, {area.min + part.min, area.min + part.max}, kCenter, pixelsPerUnit};
+}
+
+}  // namespace engine

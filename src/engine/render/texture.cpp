@@ -1,0 +1,91 @@
+#include "engine/render/texture.h"
+
+#include <atomic>
+#include <future>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/service.h"
+#include "engine/core/settings.h"
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> lastVersion;
+
+struct LoadedTextures {
+  std::map<std::string, std::weak_ptr<Texture>, std::less<>> byPath;
+};
+
+}  // namespace
+
+struct Texture::Source {
+  std::string file;
+  // After `file`, so that it is waited for before the bytes it reads are freed.
+  std::future<std::optional<Bitmap>> decoding;
+};
+
+Texture::Texture(int width, int height) : _width(width), _height(height), _version(++lastVersion) {}
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Create(Bitmap bitmap) {
+  std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height));
+  texture->_bitmap = std::move(bitmap);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
+  auto bitmap = Bitmap::Decode(file);
+  return bitmap ? Create(std::move(*bitmap)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  auto& loaded = Service<LoadedTextures>().byPath;
+  if (const auto found = loaded.find(path); found != loaded.end() && !found->second.expired())
+    return found->second.lock();
+  std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+
+  auto file = Resources::Read(std::string(path) + ".png");
+  const auto size = file ? Bitmap::Measure(*file) : std::nullopt;
+  if (!size) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(size->width, size->height));
+  texture->name = path.substr(path.rfind('/') + 1);
+  texture->_source = std::make_unique<Source>(Source{std::move(*file)});
+  if (!Settings::Current().headless) {
+    texture->_source->decoding =
+        std::async(std::launch::async, Bitmap::Decode, std::string_view(texture->_source->file));
+  }
+  loaded.emplace(path, texture);
+  return texture;
+}
+
+const Bitmap& Texture::Pixels() {
+  if (!_bitmap.pixels.empty() || !_source) return _bitmap;
+  auto decoded = _source->decoding.valid() ? _source->decoding.get() : Bitmap::Decode(_source->file);
+  if (!decoded) log::Fault("The picture \"{}\" is damaged", name);
+  _bitmap = decoded ? std::move(*decoded) : Bitmap(_width, _height);
+  return _bitmap;
+}
+
+Bitmap& Texture::Edit(PixelRect area) {
+  Pixels();
+  _source.reset();
+  const Rect rect = Rect::Sized(Vec2(area.x, area.y), Vec2(area.width, area.height)).Intersection({{}, Size()});
+  if (!rect.IsEmpty()) {
+    _edited = _edited.IsEmpty() ? rect : _edited.Union(rect);
+    _version = ++lastVersion;
+  }
+  return _bitmap;
+}
+
+PixelRect Texture::TakeEditedArea() {
+  const Rect area = std::exchange(_edited, {});
+  return {int(area.min.x), int(area.min.y), int(area.Width()), int(area.Height())};
+}
+
+void Texture::ReleasePixels() {
+  if (_source) _bitmap = {};
+}
+
+}  // namespace engine

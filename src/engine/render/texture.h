@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+// Whole pixels, counted from the top left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A picture that can be drawn. Texture coordinates run from (0, 0) at the top left to (1, 1).
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  std::string name;
+
+  static std::shared_ptr<Texture> Create(Bitmap bitmap);
+  // For a PNG or JPEG file from outside; null when it does not decode.
+  static std::shared_ptr<Texture> Decode(std::string_view file);
+  // The resource `path`.png, shared by all who load it; null when it is missing. It decodes on a worker, or, without a
+  // window, only once its pixels are asked for.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+  ~Texture();
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return Vec2(_width, _height); }
+  const Bitmap& Pixels();
+  // Announces a change to `area`; only that part is sent to the screen again. Keep the bitmap's size.
+  Bitmap& Edit(PixelRect area);
+  Bitmap& Edit() { return Edit({0, 0, _width, _height}); }
+
+  // For the display. No two states of any textures share a version.
+  uint64_t Version() const { return _version; }
+  PixelRect TakeEditedArea();
+  // Frees the pixels of a resource, which can be decoded again.
+  void ReleasePixels();
+
+ private:
+  struct Source;
+  Texture(int width, int height);
+
+  int _width;
+  int _height;
+  Bitmap _bitmap;
+  std::unique_ptr<Source> _source;
+  Rect _edited;
+  uint64_t _version;
+};
+
+}  // namespace engine
