@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/graphic.h"
+#include "engine/text/text_block.h"
+
+namespace engine {
+
+// Plain or rich text in a UI rectangle. Its fields are those of TextFormat, and `material`.
+class Text : public Graphic, public TextBlock {
+ public:
+  void Draw(Painter& painter) override;
+  float PreferredWidth() override;
+  float PreferredHeight() override;
+
+ protected:
+  void Disabled() override { ReleaseGlyphs(); }
+  Rect TextBox() const override;
+  Color TextColor() const override { return color; }
+};
+
+}  // namespace engine
