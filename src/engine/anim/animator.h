@@ -27,7 +27,7 @@ struct AnimationClip {
 // A state machine whose states are clips: a trigger starts the clip of the same name, from any state. It runs in
 // scaled time and only while enabled, and leaves the object as the last frame posed it.
 //
-//   animator.clips.push_back({"Pop", 0.5f, {{{{0, 0}, {0.5f, 1, Ease::OutBack}}, &Object::SetScale}}});
+//   animator.clips.push_back({"Pop", 0.5f, {{{{0, 0}, {0.5f, 1, OutBack}}, &Object::SetScale}}});
 //   animator.SetTrigger("Pop");
 class Animator : public Component {
  public:

@@ -11,7 +11,7 @@ float Curve::Evaluate(float time) const {
   const Key& previous = *std::prev(next);
   if (next == keys.end()) return previous.value;
   const float share = (time - previous.time) / (next->time - previous.time);
-  return Lerp(previous.value, next->value, Eased(next->ease, share));
+  return Lerp(previous.value, next->value, engine::Evaluate(next->ease, share));
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/tween/ease.h"
+#include "engine/tween/easing.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ struct Curve {
     float time = 0;
     float value = 0;
     // Shapes the way from the previous key to this one.
-    Ease ease = Ease::InOutSine;
+    Easing ease = InOutSine;
   };
 
   std::vector<Key> keys;

@@ -24,9 +24,9 @@ constexpr Named<Channel> kBoneChannels[] = {
     {"scale", Channel::Scale}, {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY},
 };
 constexpr Named<Channel> kSlotChannels[] = {{"alpha", Channel::Alpha}};
-constexpr Named<Ease> kEases[] = {
-    {"Linear", Ease::Linear},   {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},
-    {"OutQuad", Ease::OutQuad}, {"OutCubic", Ease::OutCubic},   {"OutBack", Ease::OutBack},
+constexpr Named<Easing> kEases[] = {
+    {"Linear", Linear},   {"InOutSine", InOutSine}, {"InQuad", InQuad},
+    {"OutQuad", OutQuad}, {"OutCubic", OutCubic},   {"OutBack", OutBack},
 };
 
 size_t IndexOf(const auto& items, const std::string& name) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/graphic.h"
+#include "engine/render/drawable.h"
 #include "engine/text/text_block.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ class Text : public Graphic, public TextBlock {
  public:
   void Draw(Painter& painter) override;
   float PreferredWidth() override;
-  float PreferredHeight() override;
+  float PreferredHeight(float width) override;
 
  protected:
   void Disabled() override { ReleaseGlyphs(); }

@@ -11,7 +11,7 @@ class AnimatorTest : public EngineTest {
   void Launch() override {
     card = Object::Create("card");
     animator = card->Add<Animator>();
-    animator->clips = {{"In", 1, {{{{0, 0}, {1, 2, Ease::Linear}}, &Object::SetScale}}},
+    animator->clips = {{"In", 1, {{{{0, 0}, {1, 2, Linear}}, &Object::SetScale}}},
                        {"Out", 1, {{{{0, 5}, {1, 4}}, &Object::SetScale}}}};
   }
 

@@ -1,0 +1,22 @@
+#include "scenes/catalog.h"
+
+#include "engine/core/resources.h"
+
+using namespace engine;
+
+void RegisterCatalog() {
+  // The first scene comes first.
+
+  // The child's road.
+
+  // For grown-ups.
+
+  // Templates and settings assets.
+
+  // Developer scenes, opened with --scene.
+}
+
+void LaunchGame() {
+  RegisterCatalog();
+  if (const auto scenes = Scenes::Names(); !scenes.empty()) Scenes::Load(scenes.front());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+
+// Each adds a child with a UI rectangle, centred in its parent, that takes no presses.
+
+// At the picture's own size.
+engine::Image& AddImage(engine::Object& parent, std::string name, std::string_view picture,
+                        engine::Color tint = engine::kWhite);
+// A block of colour that fills its parent.
+engine::Image& AddBlock(engine::Object& parent, std::string name, engine::Color color, float cornerRadius = 0);
+// Bold, centred text that fills its parent.
+engine::Text& AddLabel(engine::Object& parent, std::string name, std::string text, float fontSize, engine::Color color);

@@ -1,0 +1,21 @@
+#include "scenes/kit/stage.h"
+
+#include "engine/audio/audio_source.h"
+
+using namespace engine;
+
+Camera& AddCamera(Color background, float size) {
+  auto& camera = Object::Create("Main Camera").Add<Camera>();
+  camera.background = background;
+  camera.size = size;
+  camera.GetObject().Add<AudioListener>();
+  return camera;
+}
+
+Canvas& MakeCanvas(Object& root, int sortingOrder, RenderMode mode) {
+  root.Add<CanvasScaler>();
+  auto& canvas = root.Add<Canvas>();
+  canvas.renderMode = mode;
+  canvas.sortingOrder = sortingOrder;
+  return canvas;
+}

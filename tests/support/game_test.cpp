@@ -1,0 +1,23 @@
+#include "support/game_test.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFadeSeconds = 0.6f;
+
+}  // namespace
+
+void GameTest::Start(const std::string& scene) {
+  settings.scene = scene;
+  Restart();
+  LaunchGame();
+  const std::string target = scene.empty() ? "MainMenu_Remaster" : scene;
+  if (!Reach(target)) throw std::runtime_error("start-up ended in " + Scenes::ActiveName() + ", not in " + target);
+}
+
+bool GameTest::Reach(std::string_view scene, float seconds) {
+  if (!StepUntil([&] { return Scenes::ActiveName() == scene; }, seconds)) return false;
+  StepSeconds(kFadeSeconds);
+  return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scenes/catalog.h"
+#include "support/engine_test.h"
+
+// The whole game, started as a player starts it.
+class GameTest : public EngineTest {
+ protected:
+  // Starts the app anew, on the same data, and plays the intro until `scene` has opened and the fade has cleared.
+  // Without a name that is the main menu.
+  void Start(const std::string& scene = {});
+  // Steps until the scene is the active one and the fade into it has cleared.
+  [[nodiscard]] bool Reach(std::string_view scene, float seconds = 30);
+};
