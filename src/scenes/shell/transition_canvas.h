@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+// The overlay that covers every change of scene.
+engine::Object& BuildSceneTransitionCanvas(engine::Object& parent);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/scenes.h"
+#include "engine/render/image.h"
+
+namespace EngineUtils {
+
+// Moves between scenes behind an overlay that fades in and out and takes all presses meanwhile. Transitions may
+// overlap, and their callers may die: the overlay clears when the last one is over, however it ended.
+class SceneTransition : public engine::Component {
+ public:
+  enum class OriginColorToFade { Black, White, Custom };
+  using OptionalColor = std::optional<engine::Color>;
+
+  static constexpr const char* kResource = "SceneTransitionCanvas";
+  static constexpr const char* kObjectName = "[Scene Transition Controller]";
+
+  // The controller, made from its resource if there is none. Null only when the resource is missing.
+  static engine::Ref<SceneTransition> _instance();
+  // A new controller, which registers itself before its first frame.
+  static engine::Ref<SceneTransition> CreateFromResource();
+
+  // With the target opacity. LoadSceneWithTransition raises neither.
+  engine::Event<float> FadeStarted;
+  engine::Event<float> FadeEnded;
+  engine::Color originColor = engine::kClear;
+  OriginColorToFade originColorToFade = OriginColorToFade::Black;
+  // The scene that was left last.
+  std::string previouSceneName;
+
+  engine::Image& imageForTransition() const;
+
+  // Start these on a component of your own. Each fade takes a quarter of the duration; the default colour is white.
+  // A caller that dies before the overlay is opaque calls the move off.
+  engine::Task LoadSceneAsyncWithTransition(std::string nameOfScene, float duration = 1,
+                                            OptionalColor transitionColor = {});
+  engine::Task LoadAdditiveSceneAsyncWithTransition(std::string nameOfScene, float duration = 1,
+                                                    OptionalColor transitionColor = {},
+                                                    engine::Callback<> actionWhenComplete = {});
+  engine::Task UnloadAdditiveSceneAsyncWithTransition(std::string nameOfScene, float duration = 1,
+                                                      OptionalColor transitionColor = {},
+                                                      engine::Callback<> actionWhenComplete = {});
+
+  // Runs by itself. Each fade takes half the duration.
+  void LoadSceneWithTransition(std::string nameOfScene, bool transparent = false, float duration = 1,
+                               OptionalColor transitionColor = {});
+  // No fade, no sound.
+  void LoadScene(const std::string& nameOfScene);
+
+  // The second halves of the transitions above: the scene operation, then the fade-out.
+  engine::Task LoadSceneAsync(std::string nameOfScene, float duration = 1);
+  engine::Task LoadAdditiveSceneAsync(std::string nameOfScene, float duration = 1);
+  engine::Task UnloadSceneAsync(std::string nameOfScene, float duration = 1);
+
+  // A fade takes half its duration.
+  engine::Task Fade(float to, float duration);
+  engine::Task FadeIn(float duration) { return Fade(1, duration); }
+  engine::Task FadeOut(float duration) { return Fade(0, duration); }
+  engine::Task TransitionFadeInOut();
+  void PlayTransitionSound();
+
+ protected:
+  void Created() override;
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  // Every running transition keeps a copy, and input stays blocked while one is left.
+  using InputBlock = std::shared_ptr<void>;
+  using Operation = engine::SceneOperation (*)(std::string_view nameOfScene);
+
+  InputBlock BlockInput();
+  InputBlock Begin(OptionalColor transitionColor);
+  void SetTransitionImageColor(OptionalColor transitionColor);
+  void SetOriginColor();
+  void TweenOpacity(float to, float seconds);
+  engine::Task Cover(engine::Task secondHalf, float duration, OptionalColor color, engine::Callback<> whenComplete);
+  engine::Task RunAndUncover(Operation operation, std::string nameOfScene, float duration);
+  engine::Task LoadHalfway(std::string nameOfScene, float opacity, float duration, OptionalColor color);
+
+  static inline engine::Ref<SceneTransition> s_internalInstance;
+  engine::Ref<engine::AudioClip> _soundTransition;
+  std::weak_ptr<void> _inputBlock;
+};
+
+}  // namespace EngineUtils
