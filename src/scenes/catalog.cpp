@@ -1,6 +1,7 @@
 #include "scenes/catalog.h"
 
 #include "engine/core/resources.h"
+#include "scenes/shell/transition_canvas.h"
 
 using namespace engine;
 
@@ -12,6 +13,7 @@ void RegisterCatalog() {
   // For grown-ups.
 
   // Templates and settings assets.
+  Resources::RegisterTemplate("SceneTransitionCanvas", BuildSceneTransitionCanvas);
 
   // Developer scenes, opened with --scene.
 }
