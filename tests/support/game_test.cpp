@@ -21,3 +21,9 @@ bool GameTest::Reach(std::string_view scene, float seconds) {
   StepSeconds(kFadeSeconds);
   return true;
 }
+
+Object& GameTest::Named(std::string_view name) {
+  Object* object = Scenes::FindObject(name);
+  if (!object) throw std::runtime_error(fmt::format("{} has no active object \"{}\"", Scenes::ActiveName(), name));
+  return *object;
+}

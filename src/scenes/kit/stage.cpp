@@ -1,6 +1,7 @@
 #include "scenes/kit/stage.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/raycasters.h"
 
 using namespace engine;
 
@@ -9,11 +10,15 @@ Camera& AddCamera(Color background, float size) {
   camera.background = background;
   camera.size = size;
   camera.GetObject().Add<AudioListener>();
+  camera.GetObject().Add<ColliderRaycaster>();
   return camera;
 }
 
+EventSystem& AddEventSystem() { return Object::Create("EventSystem").Add<EventSystem>(); }
+
 Canvas& MakeCanvas(Object& root, int sortingOrder, RenderMode mode) {
   root.Add<CanvasScaler>();
+  root.Add<GraphicRaycaster>();
   auto& canvas = root.Add<Canvas>();
   canvas.renderMode = mode;
   canvas.sortingOrder = sortingOrder;

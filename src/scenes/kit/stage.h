@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 
 // What nearly every scene starts with.
 
-// The main camera with the audio listener. At the default size a world unit is 100 canvas units.
+// The main camera with the audio listener; presses reach colliders through it. At the default size a world unit is 100
+// canvas units.
 engine::Camera& AddCamera(engine::Color background = engine::kWhite, float size = 5.4f);
+
+// The object "EventSystem", which a screen switches off to block every touch and the back key.
+engine::EventSystem& AddEventSystem();
 
 // Makes `root` a canvas that is 1080 units high and takes presses.
 engine::Canvas& MakeCanvas(engine::Object& root, int sortingOrder = 0,

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/store/json.h"
+
+engine::Json ReportState();
+engine::Json ReportPrefs();
