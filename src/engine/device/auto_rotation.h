@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/service.h"
+
+namespace engine {
+
+// The ways that a phone may turn the picture. A desktop window does not turn, so there they are only kept.
+struct AutoRotation {
+  bool toPortrait = false;
+  bool toPortraitUpsideDown = false;
+  bool toLandscapeLeft = true;
+  bool toLandscapeRight = true;
+
+  static AutoRotation& Current() { return Service<AutoRotation>(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "scenes/shell/first_scene.h"
+
+#include "engine/core/settings.h"
+#include "engine/locale/catalogue.h"
+#include "localization/language_changer.h"
+#include "localization/locale_helper.h"
+#include "scenes/kit/backdrop.h"
+#include "scenes/kit/stage.h"
+#include "shell/audio/button_click_handler.h"
+#include "shell/audio/mute_background_music_listener.h"
+#include "shell/custom_app_controller.h"
+#include "shell/escape_button_click_handler.h"
+#include "startup/intro_scene.h"
+
+using namespace engine;
+
+namespace {
+
+void AddLanguageChoice() {
+  Object& language = Object::Create("Language");
+  language.Add<LocaleHelper>();
+  language.Add<LanguageChanger>();
+}
+
+void AddPersistentObjects() {
+  Object::Create("Back Key").Add<Vantoro::engine_utils::BackButton::EscapeButtonClickHandler>();
+  Object::Create("Click Sound").Add<ButtonClickHandler>().clickSound = AudioClip::Load("sounds/click");
+  Object::Create("Mute Listener").Add<MuteBackgroundMusicListener>();
+  Object::Create("App Controller").Add<CustomAppController>().GetObject().KeepAcrossScenes();
+}
+
+}  // namespace
+
+void AddIntroStage() {
+  AddCamera();
+  AddBackdrop("intro/backdrop");
+}
+
+void ConfigureStartUp(EngineUtils::InitialSettings& startUp) {
+  startUp.skeletonDataAsset = SkeletonData::Load("skeletons/mascot");
+  for (const char* clip : {"sounds/bg", "sounds/intro-1", "sounds/intro-2", "sounds/intro-3"}) {
+    startUp.audioFiles.push_back(AudioClip::Load(clip));
+  }
+  startUp.locAppTitleKey = locale::kAppNameTerm;
+  startUp._restoreSoundVolume = true;
+}
+
+void BuildFirstScene() {
+  AddIntroStage();
+  // Ahead of start-up, whose controllers ask for the language.
+  AddLanguageChoice();
+  auto& startUp = Object::Create("Start-up").Add<EngineUtils::IntroScene>();
+  ConfigureStartUp(startUp);
+  if (!Settings::Current().scene.empty()) startUp.sceneToLoad = Settings::Current().scene;
+  AddPersistentObjects();
+}
