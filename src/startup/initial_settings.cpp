@@ -11,7 +11,6 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/background_music.h"
 #include "shell/scene_transition.h"
-#include "toolkit/app_player_prefs.h"
 
 namespace EngineUtils {
 
@@ -34,8 +33,6 @@ void InitialSettings::Start() {
   EnableMultiTouches(_multitouchInitialState);
   SetFPS(kFramesPerSecond);
   audioController = AudioManager::audioController;
-  // Ahead of the intro as well as after it, so that a muted app starts in silence.
-  if (_restoreSoundVolume) RestoreSoundsVolume();
   StartRoutine(SetAnimation());
   SetAppOrientation();
   CreateSceneTransition();
@@ -61,16 +58,6 @@ void InitialSettings::SetAppOrientation() {
   AutoRotation& rotation = AutoRotation::Current();
   rotation.toLandscapeLeft = rotation.toLandscapeRight = landscape;
   rotation.toPortraitUpsideDown = !landscape;
-}
-
-void InitialSettings::RestoreSoundsVolume() {
-  const float music = AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::MusicVolume, 1);
-  Jukebox::SetVolume(Jukebox::kMusic, music);
-  BackgroundMusic::MuteBackgroundMusic(music == 0);
-
-  const float effects = AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::SfxVolume, 1);
-  Jukebox::SetVolume(Jukebox::kSounds, effects);
-  Jukebox::SetVolume(Jukebox::kUiSounds, effects);
 }
 
 Task InitialSettings::SetAnimation() {
@@ -101,7 +88,6 @@ void InitialSettings::OnUserDefinedEvent(TrackEntry*, const SkeletonEvent& event
 
 void InitialSettings::OnEndSkeleton(TrackEntry* trackEntry) {
   if (trackEntry) trackEntry->completed.Remove(*this, &InitialSettings::OnEndSkeleton);
-  if (_restoreSoundVolume) RestoreSoundsVolume();
   MoveToTargetScene();
 }
 
