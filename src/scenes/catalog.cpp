@@ -1,12 +1,14 @@
 #include "scenes/catalog.h"
 
 #include "engine/core/resources.h"
+#include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
 
 using namespace engine;
 
 void RegisterCatalog() {
   // The first scene comes first.
+  Scenes::Register("Intro", BuildFirstScene);
 
   // The child's road.
 
