@@ -24,6 +24,8 @@ struct SortKey {
 class Drawable : public Component {
  public:
   Color color;
+  // Multiplies all that is drawn. For passing effects, such as a press, which must leave `color` alone.
+  Color tint;
 
   virtual void Draw(Painter& painter) = 0;
   // What it covers, in its object's own space and in the world.

@@ -3,13 +3,21 @@
 #include <limits>
 
 namespace engine {
+namespace {
 
-void Painter::Begin(const Affine& localToScreen, const Rect& area, const Rect& clip, float alpha) {
+Color32 Tinted(Color32 color, Color32 tint) {
+  const auto times = [](int a, int b) { return uint8_t((a * b + 127) / 255); };
+  return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+}
+
+}  // namespace
+
+void Painter::Begin(const Affine& localToScreen, const Rect& area, const Rect& clip, Color tint) {
   const Affine flip{{1, 0}, {0, -1}, {0, _list.size.y}};
   _toScreen = flip * localToScreen;
   _area = area;
   _clip = flip.Bounds(clip);
-  _alpha = Clamp01(alpha);
+  _tint = tint.ToBytes();
 }
 
 void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -45,8 +53,7 @@ int Painter::AddVertices(std::span<const Vertex> vertices) {
   bool hasInk = false;
   for (Vertex vertex : vertices) {
     vertex.position = _toScreen.Point(vertex.position);
-    vertex.color.a = uint8_t(float(vertex.color.a) * _alpha + 0.5f);
-    vertex.color = vertex.color.Premultiplied();
+    vertex.color = Tinted(vertex.color, _tint).Premultiplied();
     hasInk |= vertex.color.a > 0;
     bounds = bounds.Union({vertex.position, vertex.position});
     _list.vertices.push_back(vertex);

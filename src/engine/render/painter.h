@@ -55,7 +55,7 @@ class Painter {
   float PixelsPerUnit() const { return std::sqrt(std::abs(_toScreen.Determinant())); }
 
   // Sets up for the next component; `clip` is in screen points.
-  void Begin(const Affine& localToScreen, const Rect& area, const Rect& clip, float alpha);
+  void Begin(const Affine& localToScreen, const Rect& area, const Rect& clip, Color tint);
 
  private:
   // Returns the index of the first vertex, or -1 when none of it would be seen.
@@ -66,7 +66,7 @@ class Painter {
   Affine _toScreen;
   Rect _area;
   Rect _clip;
-  float _alpha = 1;
+  Color32 _tint;
 };
 
 }  // namespace engine

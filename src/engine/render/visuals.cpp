@@ -80,7 +80,8 @@ void PaintScene(DrawList& list) {
   Painter painter(list);
   for (const Visual& visual : CollectVisuals()) {
     if (visual.alpha <= 0 || visual.clip.IsEmpty() || !visual.localToScreen.IsInvertible()) continue;
-    painter.Begin(visual.localToScreen, visual.rect, visual.clip, visual.alpha);
+    painter.Begin(visual.localToScreen, visual.rect, visual.clip,
+                  visual.drawable->tint * kWhite.WithAlpha(visual.alpha));
     Guard(visual.drawable, [&] { visual.drawable->Draw(painter); });
   }
 }
