@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/raycasters.h"
+#include "toolkit/recent_touch_only_input_module.h"
 
 using namespace engine;
 
@@ -14,7 +15,11 @@ Camera& AddCamera(Color background, float size) {
   return camera;
 }
 
-EventSystem& AddEventSystem() { return Object::Create("EventSystem").Add<EventSystem>(); }
+EventSystem& AddEventSystem() {
+  Object& object = Object::Create("EventSystem");
+  object.Add<Vantoro::RecentTouchOnlyInput::RecentTouchOnlyInputModule>();
+  return object.Add<EventSystem>();
+}
 
 Canvas& MakeCanvas(Object& root, int sortingOrder, RenderMode mode) {
   root.Add<CanvasScaler>();

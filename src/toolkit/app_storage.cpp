@@ -1,0 +1,62 @@
+#include "toolkit/app_storage.h"
+
+#include "engine/core/log.h"
+#include "engine/store/files.h"
+
+using namespace engine;
+
+namespace VantoroUtils::VTToolkitUtilities::AppUtils::Storage {
+namespace {
+
+constexpr std::string_view kJson = ".json";
+constexpr std::string_view kPng = ".png";
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool Save(std::string_view kind, const std::optional<files::Path>& path, std::string_view bytes) {
+  if (!path || !files::Write(*path, bytes)) return false;
+  log::Info("{} file created at: {}", kind, path->string());
+  return true;
+}
+
+}  // namespace
+
+bool AppStorage::SaveJSON(AppSection section, std::string_view fileName, std::string_view json) {
+  return Save("Json", GetPath(section, fileName, kJson), json);
+}
+
+bool AppStorage::SaveTexture2D(AppSection section, std::string_view fileName, Texture& texture) {
+  return Save("PNG", GetPath(section, fileName, kPng), texture.Pixels().EncodePng());
+}
+
+std::optional<std::string> AppStorage::LoadJSON(AppSection section, std::string_view fileName) {
+  const auto path = GetPath(section, fileName, kJson);
+  if (!path) return std::nullopt;
+  auto text = files::Read(*path);
+  if (!text) log::Error("NO such a file: {}", path->string());
+  return text;
+}
+
+std::shared_ptr<Texture> AppStorage::LoadTexture2D(AppSection section, std::string_view fileName) {
+  const auto path = GetPath(section, fileName, kPng);
+  const auto bytes = path ? files::Read(*path) : std::nullopt;
+  const auto texture = bytes ? Texture::Decode(*bytes) : nullptr;
+  if (texture) texture->name = fileName;
+  return texture;
+}
+
+std::optional<files::Path> AppStorage::GetPath(AppSection section, std::string_view fileName,
+                                               std::string_view extension) {
+  const std::string file = LowerCase(fileName).append(extension);
+  if (files::IsPlainName(file)) return files::AppDataFolder() / LowerCase(ToString(section)) / file;
+  log::Error("Refused the file name \"{}\"", fileName);
+  return std::nullopt;
+}
+
+}  // namespace VantoroUtils::VTToolkitUtilities::AppUtils::Storage

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "toolkit/engine_events.h"
+
+namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine {
+
+// Sends requests, any number at once, and reports through its events. Deactivating its object drops them unreported.
+class WebContentRequester : public engine::Component {
+ public:
+  Events::StringEngineEvent _onRequestSuccess;
+  engine::Event<> _onRequestFail;
+  // With the full address. A picture that fails is only logged.
+  Events::Texture2DEngineEvent _onTextureRequestSuccess;
+
+  void SendRequest(std::string url);
+  // `path` lies under AppStorage::CdnDomain.
+  void DownloadImage(const std::string& path);
+  // `path` is the full address, and `postData` is JSON.
+  void SendPostRequest(std::string path, std::string postData);
+
+ private:
+  engine::Task GetRequest(std::string url);
+  engine::Task GetTextureRequest(std::string url);
+  engine::Task PostRequest(std::string url, std::string postData);
+};
+
+}  // namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine
