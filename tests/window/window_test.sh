@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Plays the showcase in a real window: window_test.sh SHOWCASE DRIVE. Needs a display of its own (xvfb-run).
+set -euo pipefail
+showcase=$1 drive=$2
+data=$(mktemp -d)
+trap 'kill "$game" 2>/dev/null; rm -rf "$data"' EXIT
+
+# A real window runs in real time, so this is the one test that has to wait.
+eventually() {
+  for _ in $(seq 150); do "$@" && return; sleep 0.2; done
+  echo "never came true: $*"; exit 1
+}
+was_tapped() { grep -qa taps "$data"/*.db*; }
+click_until_tapped() { xdotool mousemove --window "$window" "$1" "$2" click 1; was_tapped; }
+
+"$showcase" --data-dir "$data" --size 640x360 & game=$!
+window=$(xdotool search --sync --onlyvisible --name 'Vantoro Picture Book' | tail -n 1)
+# The button lies at this point only once the scene has followed the new size.
+xdotool windowsize --sync "$window" 960 720
+eventually click_until_tapped 300 620
+
+kill -TERM "$game"
+wait "$game"
+echo '{"do":"prefs"}' | "$drive" --data-dir "$data" | grep -q '"taps":[1-9]'
