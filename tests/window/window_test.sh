@@ -14,9 +14,9 @@ was_tapped() { grep -qa taps "$data"/*.db*; }
 click_until_tapped() { xdotool mousemove --window "$window" "$1" "$2" click 1; was_tapped; }
 
 "$showcase" --data-dir "$data" --size 640x360 & game=$!
-window=$(xdotool search --sync --onlyvisible --name 'Vantoro Picture Book' | tail -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vantoro Picture Book' | tail -n 1)
 # The button lies at this point only once the scene has followed the new size.
-xdotool windowsize --sync "$window" 960 720
+timeout 60 xdotool windowsize --sync "$window" 960 720
 eventually click_until_tapped 300 620
 
 kill -TERM "$game"
