@@ -22,6 +22,8 @@ add_library(sanitizers INTERFACE)
 if(VANTORO_SANITIZE)
   target_compile_options(sanitizers INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   target_link_options(sanitizers INTERFACE -fsanitize=address,undefined)
+  add_library(keep-libraries-loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+  target_link_libraries(sanitizers INTERFACE keep-libraries-loaded $<TARGET_OBJECTS:keep-libraries-loaded>)
 endif()
 
 find_package(PkgConfig REQUIRED)

@@ -3,7 +3,7 @@
 set -euo pipefail
 showcase=$1 drive=$2
 data=$(mktemp -d)
-trap 'kill "$game" 2>/dev/null; rm -rf "$data"' EXIT
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
 
 # A real window runs in real time, so this is the one test that has to wait.
 eventually() {

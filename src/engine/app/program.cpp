@@ -103,6 +103,8 @@ int RunProgram(int argc, char** argv, bool headless, const std::function<void()>
   DeclareOptions(app, settings);
   try {
     app.parse(argc, argv);
+    // Set here, before there are threads: the sound library's own log is for --verbose.
+    if (!settings.verbose) setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     Engine engine(settings);
     Prefs::Open();
     launch();

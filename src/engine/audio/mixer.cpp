@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -16,6 +17,15 @@ void CloseContext(ALCcontext* context) {
   alcDestroyContext(context);
 }
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+// Without a card ALSA fills the console with complaints, where our one warning is enough.
+void SilenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 struct Mixer::Device {
@@ -25,7 +35,10 @@ struct Mixer::Device {
   std::unique_ptr<ALCcontext, decltype(&CloseContext)> context{nullptr, CloseContext};
 };
 
-std::unique_ptr<Mixer> Mixer::OpenSoundCard() { return Open(Device(alcOpenDevice(nullptr)), nullptr); }
+std::unique_ptr<Mixer> Mixer::OpenSoundCard() {
+  SilenceAlsa();
+  return Open(Device(alcOpenDevice(nullptr)), nullptr);
+}
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {
   constexpr ALCint kFormat[] = {

@@ -24,7 +24,8 @@ SDL_BlendMode PremultipliedBlend() {
 
 void StartVideo(bool headless) {
   // Left to itself, SDL falls back to an invisible window when there is no display.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, headless ? "offscreen" : "x11,wayland",
+  const char* desktops = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, headless ? "offscreen" : desktops,
                           headless ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
