@@ -1,0 +1,7 @@
+// Linked into sanitized programs only, so that LeakSanitizer reports our leaks and no others.
+
+// The graphics driver keeps its caches in globals, which the check can no longer see once the driver is unloaded.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+
+// SDL connects to the desktop's message bus once and never lets go.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
