@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "engine/core/resources.h"
-#include "engine/device/bridge.h"
 #include "engine/store/prefs.h"
+#include "toolkit/my_native_bindings.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ std::string Locale::CurrentLanguage() {
 }
 
 std::string Locale::GetDeviceShortCode() {
-  return engine::Bridge::CallStatic("com.vantoro.mybindings.Bindings", "GetLocaleCode").AsString();
+  return VTToolkitUtilities::NativeBindings::MyNativeBindings::GetPrefferedLanguage();
 }
 
 void Locale::SetShortCode(std::string_view code) { engine::Prefs::SetString(_shortCodeKey, code); }
