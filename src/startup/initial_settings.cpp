@@ -36,7 +36,9 @@ void InitialSettings::Start() {
   StartRoutine(SetAnimation());
   SetAppOrientation();
   CreateSceneTransition();
+  CreateLocalNotification();
   CreateBackgroundMusic();
+  CreateRateUs();
   StartGame();
 }
 

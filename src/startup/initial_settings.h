@@ -41,6 +41,7 @@ class InitialSettings : public engine::Component {
   void Start() override;
 
   virtual void SetAppOrientation();
+  virtual void CreateLocalNotification();
   // The last step before the first frame.
   virtual void StartGame() = 0;
   virtual engine::Task SetAnimation();
@@ -56,6 +57,7 @@ class InitialSettings : public engine::Component {
 
   static void CreateSceneTransition();
   static void CreateBackgroundMusic();
+  static void CreateRateUs();
 };
 
 }  // namespace EngineUtils
