@@ -3,6 +3,8 @@
 #include "engine/core/resources.h"
 #include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
+#include "scenes/toolkit/screen_transition_canvas.h"
+#include "scenes/toolkit/toolkit_scene.h"
 
 using namespace engine;
 
@@ -16,8 +18,11 @@ void RegisterCatalog() {
 
   // Templates and settings assets.
   Resources::RegisterTemplate("SceneTransitionCanvas", BuildSceneTransitionCanvas);
+  Resources::RegisterTemplate("ScreenTransitionCanvas", BuildScreenTransitionCanvas);
+  RegisterToolkitSampleAsset();
 
   // Developer scenes, opened with --scene.
+  Scenes::Register("Toolkit", BuildToolkitScene);
 }
 
 void LaunchGame() {

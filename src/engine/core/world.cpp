@@ -42,7 +42,8 @@ bool World::AnnounceSizes() {
   std::vector<Component*> resized;
   CollectResized(_top, {}, resized);
   for (Component* component : resized) {
-    if (component->_running) Guard(component, [&] { component->Resized(); });
+    const bool listens = component->_created && component->GetObject().IsActiveInHierarchy();
+    if (listens) Guard(component, [&] { component->Resized(); });
   }
   return !resized.empty();
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+engine::Object& BuildScreenTransitionCanvas(engine::Object& parent);

@@ -1,0 +1,100 @@
+#include <fmt/core.h>
+
+#include "engine/core/screen.h"
+#include "engine/device/device.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "support/game_test.h"
+#include "support/shots.h"
+
+using namespace engine;
+
+namespace {
+
+class ToolkitSceneTest : public GameTest {
+ protected:
+  void Open(int width, int height) {
+    settings.width = width;
+    settings.height = height;
+    Start("Toolkit");
+  }
+
+  static const std::string& TextOf(std::string_view name) { return Named(name).Get<Text>().text; }
+};
+
+}  // namespace
+
+TEST_F(ToolkitSceneTest, ItsControlsAnswerTaps) {
+  Open(1440, 1080);
+  for (const char* control : {"Raise", "Raise", "Load", "Store page", "mark", "Show", "Move", "Pin the rate"}) {
+    Tap(Named(control));
+  }
+  StepSeconds(0.7f);
+  KeepShot("toolkit-used");
+  EXPECT_EQ(TextOf("count"), "2");
+  EXPECT_EQ(TextOf("asset"), "Sample");
+  EXPECT_EQ(Device::Current().Opened(), std::vector{"market://details?id=" + settings.applicationId});
+  EXPECT_EQ(Named("mark").Get<Image>().sprite.name, "accept");
+  EXPECT_NEAR(Named("moving star").LocalPosition().x, 80, 0.1);
+  EXPECT_EQ(TextOf("version"), fmt::format("ver {} ({})", settings.version, settings.buildNumber));
+
+  Tap(Named("popup"));
+  StepSeconds(1);
+  EXPECT_FALSE(Scenes::FindObject("popup"));
+  EXPECT_NEAR(Named("moving star").LocalPosition().x, -80, 0.1);
+}
+
+TEST_F(ToolkitSceneTest, ADoubleTapReloadsItAndThePinnedMeterStays) {
+  Open(1440, 1080);
+  Tap(Named("Pin the rate"));
+  Tap(Named("Raise"));
+  Tap(Named("Tap twice"));
+  StepSeconds(0.4f);
+  Tap(Named("Tap twice"));
+  EXPECT_EQ(TextOf("count"), "1");
+  Tap(Named("Tap twice"));
+  StepSeconds(2);
+  EXPECT_EQ(TextOf("count"), "0");
+  EXPECT_TRUE(TextOf("rate") == "FPS: 60" || TextOf("rate") == "FPS: 61") << TextOf("rate");
+}
+
+TEST_F(ToolkitSceneTest, TheCurtainBlocksTapsUntilItHasLifted) {
+  Open(1440, 1080);
+  Tap(Named("Fade"));
+  StepSeconds(0.5f);
+  const Color curtain = Named("[=ScreenTransition= Controller]").FindInChildren<Image>()->color;
+  EXPECT_GT(curtain.a, 0.9f);
+  EXPECT_GT(curtain.b, 0.5f) << "the colour that was asked for";
+  Tap(Named("Raise"));
+  StepSeconds(0.6f);
+  Tap(Named("Raise"));
+  EXPECT_EQ(TextOf("count"), "1");
+}
+
+TEST_F(ToolkitSceneTest, ItsAdaptersFitTheScreen) {
+  const struct {
+    int width;
+    float backScale, cardsScale, arrowX;
+  } screens[] = {{1440, 0.75f, 1.15f, 46}, {1728, 1, 1, 96}, {2400, 1, 1.2f, 46}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.width);
+    Open(screen.width, 1080);
+    KeepShot(fmt::format("toolkit-{}", screen.width));
+    EXPECT_EQ(Named("back").localScale.x, screen.backScale);
+    EXPECT_EQ(Named("cards").localScale.x, screen.cardsScale);
+    EXPECT_NEAR(Named("right").LocalPosition().x, screen.arrowX, 0.01);
+  }
+  EXPECT_EQ(Named("stretched").Rect().Size(), Vec2(56, 56));
+  EXPECT_NEAR(Named("inline").Rect().Height(), 84, 5);
+  EXPECT_EQ(Named("Pin the rate").Rect().Width(), 283);
+}
+
+TEST_F(ToolkitSceneTest, OfABurstOfResizesOnlyTheFirstIsReported) {
+  Open(1440, 1080);
+  StepSeconds(0.5f);
+  for (const int width : {1500, 1600}) {
+    Screen::Resize(width, 1080);
+    StepSeconds(0.3f);
+  }
+  EXPECT_EQ(TextOf("window size"), "1500 x 1080");
+}
