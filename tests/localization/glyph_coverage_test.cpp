@@ -1,6 +1,7 @@
 #include "engine/locale/catalogue.h"
 #include "engine/text/text_layout.h"
 #include "localization/localized_common_texts.h"
+#include "shell/quit_game_title.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -21,6 +22,12 @@ TEST_F(GlyphCoverageTest, EveryTextOfEveryLanguageCanBeDrawn) {
     for (const char* text : table->texts) {
       EXPECT_EQ(MissingGlyphs({.text = text, .visualOrder = table->visualOrder}, "en"), 0) << language << ": " << text;
     }
+  }
+}
+
+TEST_F(GlyphCoverageTest, EveryQuitQuestionCanBeDrawn) {
+  for (const auto& [code, question] : Vantoro::engine_utils::QuitGameTitle::QuitGameTitle::quitGameLocalization) {
+    EXPECT_EQ(MissingGlyphs({.text = std::string(question.text), .visualOrder = question.visualOrder}, code), 0) << code;
   }
 }
 

@@ -1,0 +1,38 @@
+#include "scenes/developer/workbench.h"
+
+#include "engine/ui/button.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/kit/stage.h"
+#include "shell/scene_switcher.h"
+#include "startup/on_screen_clicked.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kPaper = Color::Hex(0xe9f4ff);
+constexpr Color kInk = Color::Hex(0x4b3a9c);
+constexpr Color kButtonBlue = Color::Hex(0x4a90f0);
+constexpr Vec2 kButtonSize{400, 100};
+
+}  // namespace
+
+Object& AddWorkbench(std::string heading) {
+  AddCamera(kPaper);
+  AddEventSystem();
+  Object& canvas = Object::Create("Canvas");
+  MakeCanvas(canvas);
+  canvas.Add<OnScreenClicked>();
+  AddLabel(canvas, "heading", std::move(heading), 60, kInk).GetObject().Rect().Place(kTop, {0, -80}, {1300, 100});
+  AddWorkbenchButton(canvas, "Main menu", {0, -450}, {canvas.Add<MyRoutine>(), &MyRoutine::Delay});
+  return canvas;
+}
+
+void AddWorkbenchButton(Object& parent, std::string caption, Vec2 position, Callback<> onClick) {
+  Image& face = AddBlock(parent, caption, kButtonBlue, kButtonSize.y / 2);
+  face.raycastTarget = true;
+  Object& object = face.GetObject();
+  object.Rect().Place(kCenter, position, kButtonSize);
+  AddLabel(object, "caption", std::move(caption), 40, kWhite);
+  object.Add<Button>().onClick.Add(std::move(onClick));
+}
