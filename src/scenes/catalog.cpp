@@ -1,6 +1,8 @@
 #include "scenes/catalog.h"
 
 #include "engine/core/resources.h"
+#include "scenes/developer/audio_scenes.h"
+#include "scenes/developer/language_scenes.h"
 #include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
 #include "scenes/toolkit/screen_transition_canvas.h"
@@ -23,6 +25,10 @@ void RegisterCatalog() {
 
   // Developer scenes, opened with --scene.
   Scenes::Register("Toolkit", BuildToolkitScene);
+  Scenes::Register("AudioTest", BuildAudioTestScene);
+  Scenes::Register("GameTest", BuildGameTestScene);
+  Scenes::Register("LanguageSwitch", BuildLanguageSwitchScene);
+  Scenes::Register("LocaleSample", BuildLocaleSampleScene);
 }
 
 void LaunchGame() {

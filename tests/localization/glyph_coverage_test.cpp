@@ -27,7 +27,8 @@ TEST_F(GlyphCoverageTest, EveryTextOfEveryLanguageCanBeDrawn) {
 
 TEST_F(GlyphCoverageTest, EveryQuitQuestionCanBeDrawn) {
   for (const auto& [code, question] : Vantoro::engine_utils::QuitGameTitle::QuitGameTitle::quitGameLocalization) {
-    EXPECT_EQ(MissingGlyphs({.text = std::string(question.text), .visualOrder = question.visualOrder}, code), 0) << code;
+    EXPECT_EQ(MissingGlyphs({.text = std::string(question.text), .visualOrder = question.visualOrder}, code), 0)
+        << code;
   }
 }
 
