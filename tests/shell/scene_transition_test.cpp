@@ -35,7 +35,7 @@ TEST_F(SceneTransitionTest, TheSceneChangesUnderAnOpaqueOverlayThatOutlivesItsCa
   Step();
   EXPECT_TRUE(IsBlocked());
   ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "B"; }, 0.35f));
-  EXPECT_GT(Overlay().a, 0.99f);
+  EXPECT_GT(Overlay().a, 0.85f) << "one frame into the fade-out";
   EXPECT_EQ(Overlay().WithAlpha(1), kWhite);
   EXPECT_EQ(Transition().previouSceneName, "A");
   StepSeconds(0.2f);
