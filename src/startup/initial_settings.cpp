@@ -11,11 +11,13 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/background_music.h"
 #include "shell/scene_transition.h"
+#include "toolkit/app_player_prefs.h"
 
 namespace EngineUtils {
 
 using namespace engine;
 using namespace SoundManager::Audio;
+using namespace VantoroUtils::VTToolkitUtilities::AppUtils::Storage;
 
 namespace {
 
@@ -33,12 +35,14 @@ void InitialSettings::Start() {
   EnableMultiTouches(_multitouchInitialState);
   SetFPS(kFramesPerSecond);
   audioController = AudioManager::audioController;
+  // Ahead of the intro as well as after it, so that a muted app starts in silence.
+  if (_restoreSoundVolume) RestoreSoundsVolume();
   StartRoutine(SetAnimation());
   SetAppOrientation();
   CreateSceneTransition();
   CreateLocalNotification();
   CreateBackgroundMusic();
-  CreateRateUs();
+  CreateRateUpController();
   StartGame();
 }
 
@@ -60,6 +64,16 @@ void InitialSettings::SetAppOrientation() {
   AutoRotation& rotation = AutoRotation::Current();
   rotation.toLandscapeLeft = rotation.toLandscapeRight = landscape;
   rotation.toPortraitUpsideDown = !landscape;
+}
+
+void InitialSettings::RestoreSoundsVolume() {
+  const float music = AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::MusicVolume, 1);
+  Jukebox::SetVolume(Jukebox::kMusic, music);
+  BackgroundMusic::MuteBackgroundMusic(music == 0);
+
+  const float effects = AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::SfxVolume, 1);
+  Jukebox::SetVolume(Jukebox::kSounds, effects);
+  Jukebox::SetVolume(Jukebox::kUiSounds, effects);
 }
 
 Task InitialSettings::SetAnimation() {
@@ -90,6 +104,7 @@ void InitialSettings::OnUserDefinedEvent(TrackEntry*, const SkeletonEvent& event
 
 void InitialSettings::OnEndSkeleton(TrackEntry* trackEntry) {
   if (trackEntry) trackEntry->completed.Remove(*this, &InitialSettings::OnEndSkeleton);
+  if (_restoreSoundVolume) RestoreSoundsVolume();
   MoveToTargetScene();
 }
 

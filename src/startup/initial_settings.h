@@ -57,7 +57,7 @@ class InitialSettings : public engine::Component {
 
   static void CreateSceneTransition();
   static void CreateBackgroundMusic();
-  static void CreateRateUs();
+  static void CreateRateUpController();
 };
 
 }  // namespace EngineUtils

@@ -52,6 +52,6 @@ void InitialSettings::CreateLocalNotification() {
   ReadTimer(repeatNotificationInterval, "repeatNotificationInterval", reminders->repeatNotificationTimer);
 }
 
-void InitialSettings::CreateRateUs() { Object::Create("[Rate Us Controller]").Add<RateUs>(); }
+void InitialSettings::CreateRateUpController() { Object::Create("[Rate Us Controller]").Add<RateUs>(); }
 
 }  // namespace EngineUtils

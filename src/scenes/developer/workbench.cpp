@@ -1,6 +1,6 @@
 #include "scenes/developer/workbench.h"
 
-#include "engine/ui/button.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "shell/scene_switcher.h"
@@ -12,7 +12,6 @@ namespace {
 
 constexpr Color kPaper = Color::Hex(0xe9f4ff);
 constexpr Color kInk = Color::Hex(0x4b3a9c);
-constexpr Color kButtonBlue = Color::Hex(0x4a90f0);
 constexpr Vec2 kButtonSize{400, 100};
 
 }  // namespace
@@ -29,10 +28,7 @@ Object& AddWorkbench(std::string heading) {
 }
 
 void AddWorkbenchButton(Object& parent, std::string caption, Vec2 position, Callback<> onClick) {
-  Image& face = AddBlock(parent, caption, kButtonBlue, kButtonSize.y / 2);
-  face.raycastTarget = true;
-  Object& object = face.GetObject();
-  object.Rect().Place(kCenter, position, kButtonSize);
-  AddLabel(object, "caption", std::move(caption), 40, kWhite);
-  object.Add<Button>().onClick.Add(std::move(onClick));
+  Button& button = AddTextButton(parent, caption, caption, kButtonSize);
+  button.GetObject().Rect().anchoredPosition = position;
+  button.onClick.Add(std::move(onClick));
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/scenes.h"
 #include "engine/input/raycasters.h"
-#include "engine/ui/button.h"
 #include "localization/localized_text.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "shell/audio/button_click_handler.h"
@@ -31,7 +31,7 @@ Object& AddCard(Object& panel) {
   card.Rect().Place(kCenter, kCardPosition, kCardSize);
   AddBlock(card, "rim", kRim, 78).GetObject().Rect().Stretch(Edges::All(-14));
   AddBlock(card, "face", kCream, 64).raycastTarget = true;
-  AddImage(card, "mascot", "mascot/portrait").GetObject().Rect().Place(kTop, {0, 100}, {420, 420});
+  AddImage(card, "mascot", "mascot/portrait").GetObject().Rect().Place(kTop, {30, 100}, {420, 420});
   return card;
 }
 
@@ -47,17 +47,14 @@ void AddQuestion(Object& card) {
 }
 
 Button& AddAnswer(Object& card, std::string name, std::string_view picture, std::string term, float x) {
-  Image& image = AddImage(card, std::move(name), picture);
-  image.raycastTarget = true;
-  Object& object = image.GetObject();
-  object.Rect().Place(kBottom, {x, 210}, image.sprite.Size());
+  Button& button = AddButton(card, std::move(name), picture);
+  Object& object = button.GetObject();
+  object.Rect().Place(kBottom, {x, 210}, object.Rect().sizeDelta);
 
   Object& caption = AddLabel(object, "caption", "", 46, kInk).GetObject();
   caption.Rect().Place(kBottom, {0, -36}, {2 * kAnswerSpread, 70});
   caption.Add<LocalizedText>(std::move(term));
 
-  auto& button = object.Add<Button>();
-  button.pressedScale = 0.92f;
   if (const auto click = ButtonClickHandler::Instance) {
     button.onClick.Add(*click, &ButtonClickHandler::PlayClickButtonSound);
   }
