@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// A download is not complete until it has been checked and stored.
+constexpr float kUncheckedProgress = 0.99f;
+
 // What a worker makes of a file: the archive, or why there is none.
 struct Inspection {
   void Run(const files::Path& file) {
@@ -115,7 +118,7 @@ Ref<Bundle> BundleRequest::GetBundle() const { return _load->bundle; }
 
 float BundleRequest::Progress() const {
   if (Succeeded()) return 1;
-  return _load->download ? _load->download->Progress() : 0;
+  return _load->download ? std::min(_load->download->Progress(), kUncheckedProgress) : 0;
 }
 
 void BundleRequest::Abort() const {

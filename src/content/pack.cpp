@@ -1,0 +1,61 @@
+#include "content/pack.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/device/url.h"
+#include "engine/store/prefs.h"
+
+using namespace engine;
+
+namespace {
+
+struct PackNames {
+  Pack pack = Pack::None;
+  std::string_view menuName;
+  std::string_view scenePrefix;
+};
+
+constexpr PackNames kPacks[] = {
+    {Pack::Sweets, "sweets", "sweets"},
+    {Pack::Space, "space", "space"},
+    {Pack::Christmas, "christmas", "christmas"},
+    {Pack::Halloween, "halloween", "halloween"},
+    {Pack::Animals, "animals", "animals"},
+    {Pack::Dinosaurs, "dinosaurs", "dinosaurs"},
+    {Pack::FairyTales, "fairytales", "fairy_tales"},
+    {Pack::Underwater, "underwater", "underwater"},
+    {Pack::Professions, "professions", "profession"},
+};
+
+PackNames NamesOf(Pack pack) {
+  const auto* found = std::ranges::find(kPacks, pack, &PackNames::pack);
+  return found == std::end(kPacks) ? PackNames{} : *found;
+}
+
+}  // namespace
+
+std::string MenuNameOf(Pack pack) { return std::string(NamesOf(pack).menuName); }
+std::string ScenePrefixOf(Pack pack) { return std::string(NamesOf(pack).scenePrefix); }
+
+std::vector<std::string> LevelNamesOf(Pack pack) {
+  std::vector<std::string> names;
+  if (pack == Pack::None) return names;
+  for (int level = 1; level <= kLevelsPerPack; ++level) {
+    names.push_back(fmt::format("{}-level-{}", ScenePrefixOf(pack), level));
+  }
+  return names;
+}
+
+bool IsPackBuiltIn(Pack pack) { return std::ranges::count(Settings::Current().builtIn, ScenePrefixOf(pack)) > 0; }
+
+std::string DownloadMarkerOf(const std::string& menuName) { return "packIsDownloading-" + AsciiLower(menuName); }
+
+void DeleteDownloadMarkers() {
+  for (const PackNames& names : kPacks) {
+    const std::string marker = DownloadMarkerOf(std::string(names.menuName));
+    log::Info("{} {}", Prefs::HasKey(marker) ? "HAS KEY" : "NO SUCH KEY", marker);
+    Prefs::DeleteKey(marker);
+  }
+}
