@@ -3,6 +3,8 @@
 #include "engine/core/resources.h"
 #include "scenes/developer/audio_scenes.h"
 #include "scenes/developer/language_scenes.h"
+#include "scenes/level/level_scene.h"
+#include "scenes/level/slicer_scene.h"
 #include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
 #include "scenes/toolkit/screen_transition_canvas.h"
@@ -15,6 +17,7 @@ void RegisterCatalog() {
   Scenes::Register("Intro", BuildFirstScene);
 
   // The child's road.
+  RegisterLevels();
 
   // For grown-ups.
 
@@ -24,6 +27,7 @@ void RegisterCatalog() {
   RegisterToolkitSampleAsset();
 
   // Developer scenes, opened with --scene.
+  Scenes::Register("Slicer", BuildSlicerScene);
   Scenes::Register("Toolkit", BuildToolkitScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);
   Scenes::Register("GameTest", BuildGameTestScene);

@@ -13,7 +13,8 @@ constexpr float kTileScale = 0.95f;
 
 Bitmap WithBorder(const Bitmap& picture) {
   Bitmap copy(picture.width + 2 * kBorder, picture.height + 2 * kBorder);
-  for (int y = 0; y < picture.height; ++y) std::copy_n(&picture.At(0, y), picture.width, &copy.At(kBorder, y + kBorder));
+  for (int y = 0; y < picture.height; ++y)
+    std::copy_n(&picture.At(0, y), picture.width, &copy.At(kBorder, y + kBorder));
   return copy;
 }
 
