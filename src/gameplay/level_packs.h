@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "content/pack.h"
+
 // The packs, by the prefix of their scene names. The main menu spells two of them differently.
 inline constexpr std::array<std::string_view, 9> kLevelPacks = {
     "animals", "christmas", "dinosaurs", "sweets", "underwater", "fairy_tales", "profession", "halloween", "space",
 };
-inline constexpr int kLevelsPerPack = 12;
 
 // The parts of a scene name such as "fairy_tales-level-10".
 struct LevelName {

@@ -4,6 +4,7 @@
 #include "engine/locale/catalogue.h"
 #include "localization/language_changer.h"
 #include "localization/locale_helper.h"
+#include "scenes/content/bundle_controllers.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/stage.h"
 #include "shell/audio/button_click_handler.h"
@@ -23,6 +24,7 @@ void AddLanguageChoice() {
 }
 
 void AddPersistentObjects() {
+  AddBundleControllers();
   Object::Create("Back Key").Add<Vantoro::engine_utils::BackButton::EscapeButtonClickHandler>();
   Object::Create("Click Sound").Add<ButtonClickHandler>().clickSound = AudioClip::Load("sounds/click");
   Object::Create("Mute Listener").Add<MuteBackgroundMusicListener>();
