@@ -1,0 +1,158 @@
+// The content half of ForParentsController. An update is committed only once all its pictures are in the cache, so one
+// that was cut short is fetched again at the next visit.
+#include <set>
+
+#include "engine/core/log.h"
+#include "parents/for_parents_controller.h"
+#include "toolkit/app_player_prefs.h"
+#include "toolkit/app_storage.h"
+
+namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
+
+using namespace engine;
+
+using namespace Pages;
+
+namespace {
+
+constexpr AppSection kSection = AppSection::Parental;
+constexpr const char* kDataFile = "Data";
+
+std::vector<ImageRecord> PicturesOf(const ForParentsData& data) {
+  std::vector<ImageRecord> records{data.HomeData};
+  for (const PromoData& promo : data.ProductsData) {
+    promo.SetButtonImageData(promo.ButtonIconMd5, promo.ButtonIconPath);
+    records.push_back(promo.ButtonImgData);
+    records.insert(records.end(), promo.Attachments.begin(), promo.Attachments.end());
+  }
+  std::erase_if(records, [](const ImageRecord& record) { return !record->HasPicture(); });
+  return records;
+}
+
+bool IsListedAsCached(const ImageData& record) {
+  return AppPlayerPrefs::GetString(kSection, AppStorageKey::ImagesMd5, "").find(record.Md5Hash) != std::string::npos;
+}
+
+}  // namespace
+
+void ForParentsController::CheckContentUpdate(const std::string& json) {
+  log::Info("CheckContentUpdate");
+  if (const auto meta = ReadMetaDocument(json)) return CheckMetaDocument(*meta);
+  _jsonData = json;
+  SaveUpdatedContent();
+}
+
+void ForParentsController::CheckMetaDocument(const ForParentsMetaData& meta) {
+  // A meta document that names itself as the data would otherwise be fetched for ever.
+  if (_pictureRoot) return RejectDocument("a second meta document came in place of the data");
+  if (!meta.HasWebAddresses()) return RejectDocument("its root and data are not both web addresses");
+  _pictureRoot = meta.Domain;
+  if (AppPlayerPrefs::GetString(kSection, AppStorageKey::Meta, "") == meta.Md5Hash) return LoadExistContent();
+
+  _currentMetaMd5Hash = meta.Md5Hash;
+  AppStorage::SetDomain(meta.Domain);
+  _webContentRequester->SendRequest(meta.DataPath);
+}
+
+void ForParentsController::RejectDocument(std::string_view reason) {
+  log::Error("A parents' content document is unusable: {}", reason);
+  _jsonData.clear();
+  LoadExistContent();
+}
+
+void ForParentsController::SaveUpdatedContent() {
+  log::Info("SaveUpdatedContent");
+  auto data = ReadDataDocument(_jsonData);
+  if (!data) return RejectDocument("it does not parse or lacks a member");
+  ShowDocument(std::move(*data));
+}
+
+void ForParentsController::LoadExistContent() {
+  log::Info("LoadExistContent");
+  if (auto data = ReadDataDocument(AppStorage::LoadJSON(kSection, kDataFile).value_or(""))) {
+    return ShowDocument(std::move(*data));
+  }
+  // The hash outlives a wiped data folder, and would keep the document from ever being fetched again.
+  if (!AppPlayerPrefs::GetString(kSection, AppStorageKey::Meta, "").empty()) {
+    AppPlayerPrefs::SetString(kSection, AppStorageKey::Meta, "");
+  }
+  _preloader->Hide();
+}
+
+void ForParentsController::ShowDocument(ForParentsData data) {
+  _forParentsData = std::move(data);
+  SetTextContent();
+  ParseImageData();
+  StartRoutine(LoadLocalImages());
+  if (_pictureRoot) StartRoutine(LoadWebImages());
+}
+
+void ForParentsController::SetTextContent() {
+  log::Info("===SetTextContent===");
+  for (const auto& content : _pagesContent) content->SetPageContent(_forParentsData);
+}
+
+void ForParentsController::ParseImageData() {
+  _localImages.clear();
+  _webImages.clear();
+  for (const ImageRecord& record : PicturesOf(_forParentsData)) {
+    (IsListedAsCached(*record) ? _localImages : _webImages).push_back(record);
+  }
+  _webImagesCount = int(_webImages.size());
+}
+
+Task ForParentsController::LoadLocalImages() {
+  while (!_localImages.empty()) {
+    co_await NextFrame();
+    if (_localImages.empty()) break;
+    const ImageRecord record = _localImages.back();
+    _localImages.pop_back();
+    if (const Picture texture = AppStorage::LoadTexture2D(kSection, record->FileName())) {
+      record->SetTexture(texture);
+    } else {
+      _webImages.push_back(record);
+      ++_webImagesCount;
+    }
+  }
+  if (_webImagesCount <= 0 || !_pictureRoot) _preloader->Hide();
+}
+
+Task ForParentsController::LoadWebImages() {
+  co_await Until([this] { return _localImages.empty(); });
+  if (_webImages.empty()) co_return FinishUpdate();
+
+  AppStorage::SetDomain(*_pictureRoot);
+  std::set<std::string> requested;
+  for (auto records = _webImages; !records.empty(); records.pop_back()) {
+    if (!requested.insert(records.back()->ImgPath).second) continue;
+    co_await NextFrame();
+    _webContentRequester->DownloadImage(records.back()->ImgPath);
+  }
+}
+
+void ForParentsController::OnTextureDownloaded(const std::string& url, Picture texture) {
+  const auto awaitsIt = [&](const ImageRecord& record) {
+    return !record->Texture && _pictureRoot.value_or("") + "/" + record->ImgPath == url;
+  };
+  std::vector<ImageRecord> records;
+  std::ranges::copy_if(_webImages, std::back_inserter(records), awaitsIt);
+  if (records.empty()) return;
+
+  AppStorage::SaveTexture2D(kSection, records.front()->FileName(), texture);
+  for (const ImageRecord& record : records) {
+    if (!IsListedAsCached(*record)) AppPlayerPrefs::AddString(kSection, AppStorageKey::ImagesMd5, record->Md5Hash, "");
+    record->SetTexture(texture);
+  }
+  _webImagesCount -= int(records.size());
+  if (_webImagesCount <= 0) FinishUpdate();
+}
+
+void ForParentsController::FinishUpdate() {
+  const std::string json = std::exchange(_jsonData, {});
+  if (!json.empty() && AppStorage::SaveJSON(kSection, kDataFile, json)) {
+    AppPlayerPrefs::SetString(kSection, AppStorageKey::Meta, _currentMetaMd5Hash);
+  }
+  _preloader->Hide();
+}
+
+}  // namespace VantoroUtils::VTToolkitAppIntegration::ForParents
