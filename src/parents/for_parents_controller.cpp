@@ -11,6 +11,7 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
 using namespace engine;
+using VTToolkitUIElements::UIKit::SoundPlayer;
 
 using Vantoro::engine_utils::BackButton::EscapeButtonClickHandler;
 

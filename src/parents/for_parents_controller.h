@@ -8,6 +8,9 @@
 
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
+using VTToolkitUtilities::AppUtils::Engine::Preloader;
+using VTToolkitUtilities::AppUtils::Engine::WebContentRequester;
+
 // Builds and switches the pages of the parents' area, and keeps their content in step with the service and the cache
 // (content/content_sync.cpp). Expects a SoundPlayer beside it.
 class ForParentsController : public engine::Component {

@@ -5,6 +5,8 @@
 #include "scenes/developer/language_scenes.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/slicer_scene.h"
+#include "scenes/parents/parents_assets.h"
+#include "scenes/parents/parents_scene.h"
 #include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
 #include "scenes/toolkit/screen_transition_canvas.h"
@@ -20,14 +22,17 @@ void RegisterCatalog() {
   RegisterLevels();
 
   // For grown-ups.
+  Scenes::Register("ForParents", BuildParentsScene);
 
   // Templates and settings assets.
+  RegisterParentsAssets();
   Resources::RegisterTemplate("SceneTransitionCanvas", BuildSceneTransitionCanvas);
   Resources::RegisterTemplate("ScreenTransitionCanvas", BuildScreenTransitionCanvas);
   RegisterToolkitSampleAsset();
 
   // Developer scenes, opened with --scene.
   Scenes::Register("Slicer", BuildSlicerScene);
+  Scenes::Register("ForParentsDeveloper", BuildParentsDeveloperScene);
   Scenes::Register("Toolkit", BuildToolkitScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);
   Scenes::Register("GameTest", BuildGameTestScene);

@@ -10,6 +10,7 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
 using namespace engine;
+using namespace VTToolkitUtilities::AppUtils::Storage;
 
 using namespace Pages;
 
@@ -30,7 +31,11 @@ std::vector<ImageRecord> PicturesOf(const ForParentsData& data) {
 }
 
 bool IsListedAsCached(const ImageData& record) {
-  return AppPlayerPrefs::GetString(kSection, AppStorageKey::ImagesMd5, "").find(record.Md5Hash) != std::string::npos;
+  return AppPlayerPrefs::GetString(kSection, AppStorageKey::ImagesMd5).find(record.Md5Hash) != std::string::npos;
+}
+
+void ListAsCached(const ImageData& record) {
+  if (!IsListedAsCached(record)) AppPlayerPrefs::AddString(kSection, AppStorageKey::ImagesMd5, record.Md5Hash);
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ void ForParentsController::CheckMetaDocument(const ForParentsMetaData& meta) {
   if (_pictureRoot) return RejectDocument("a second meta document came in place of the data");
   if (!meta.HasWebAddresses()) return RejectDocument("its root and data are not both web addresses");
   _pictureRoot = meta.Domain;
-  if (AppPlayerPrefs::GetString(kSection, AppStorageKey::Meta, "") == meta.Md5Hash) return LoadExistContent();
+  if (AppPlayerPrefs::GetString(kSection, AppStorageKey::Meta) == meta.Md5Hash) return LoadExistContent();
 
   _currentMetaMd5Hash = meta.Md5Hash;
   AppStorage::SetDomain(meta.Domain);
@@ -73,7 +78,7 @@ void ForParentsController::LoadExistContent() {
     return ShowDocument(std::move(*data));
   }
   // The hash outlives a wiped data folder, and would keep the document from ever being fetched again.
-  if (!AppPlayerPrefs::GetString(kSection, AppStorageKey::Meta, "").empty()) {
+  if (!AppPlayerPrefs::GetString(kSection, AppStorageKey::Meta).empty()) {
     AppPlayerPrefs::SetString(kSection, AppStorageKey::Meta, "");
   }
   _preloader->Hide();
@@ -138,9 +143,9 @@ void ForParentsController::OnTextureDownloaded(const std::string& url, Picture t
   std::ranges::copy_if(_webImages, std::back_inserter(records), awaitsIt);
   if (records.empty()) return;
 
-  AppStorage::SaveTexture2D(kSection, records.front()->FileName(), texture);
+  const bool stored = AppStorage::SaveTexture2D(kSection, records.front()->FileName(), *texture);
   for (const ImageRecord& record : records) {
-    if (!IsListedAsCached(*record)) AppPlayerPrefs::AddString(kSection, AppStorageKey::ImagesMd5, record->Md5Hash, "");
+    if (stored) ListAsCached(*record);
     record->SetTexture(texture);
   }
   _webImagesCount -= int(records.size());

@@ -7,6 +7,8 @@
 namespace VantoroUtils::VTToolkitUtilities::ForParents {
 
 using namespace engine;
+using AppUtils::Engine::WebContentRequester;
+using AppUtils::PlatformUtils::Utils;
 
 void ParentalMetaRequester::Created() {
   auto& requester = GetObject().Get<WebContentRequester>();

@@ -4,6 +4,8 @@
 
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
+using VTToolkitUIElements::UIKit::Adjuster;
+
 // Both share the parent's width, less its paddings, among the columns of the grid beside them.
 
 // Three columns, and fewer on a narrow screen in portrait.

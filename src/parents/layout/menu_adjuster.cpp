@@ -7,6 +7,7 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
 using namespace engine;
+using VTToolkitUtilities::ScreenUtils::VTTweener;
 
 using enum ChildAlignment;
 

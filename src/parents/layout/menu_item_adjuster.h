@@ -6,6 +6,9 @@
 
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
+using VTToolkitUIElements::UIKit::Adjuster;
+using VTToolkitUIElements::UIKit::StateButton;
+
 // One entry of the side menu: an icon with its name beside it, or, on a tablet in landscape, below it.
 class MenuItemAdjuster : public Adjuster {
  public:

@@ -6,6 +6,7 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
 using namespace engine;
+using VTToolkitUIElements::UIKit::AdaptiveLayoutGroup;
 
 using enum ChildAlignment;
 
@@ -18,7 +19,7 @@ void CanvasAdjuster::UpdateLayout() {
 void CalloutAdjuster::UpdateLayout() {
   constexpr float kStackedGap = 16;
   const bool stacked = IsVerticalPhone();
-  GetObject().Get<AdaptiveLayoutGroup>().SetVertical(stacked);
+  GetObject().Get<AdaptiveLayoutGroup>().SetIsVertical(stacked);
   _rightContainer->childAlignment = stacked ? MiddleCenter : MiddleRight;
   _rightContainer->padding.top = stacked ? kStackedGap : 0;
   _leftContainer->childAlignment = stacked ? MiddleCenter : MiddleLeft;
@@ -28,7 +29,7 @@ void CalloutAdjuster::UpdateLayout() {
 void FooterAdjuster::UpdateLayout() {
   constexpr float kStackedGap = 40;
   const bool stacked = IsVerticalPhone();
-  GetObject().Get<AdaptiveLayoutGroup>().SetVertical(stacked);
+  GetObject().Get<AdaptiveLayoutGroup>().SetIsVertical(stacked);
   _rightContainer->childAlignment = stacked ? MiddleCenter : MiddleRight;
   _leftContainer->padding.bottom = stacked ? kStackedGap : 0;
   _leftContainer->childAlignment = stacked ? MiddleCenter : MiddleLeft;
@@ -38,7 +39,7 @@ void ColumnAdjuster::UpdateLayout() {
   constexpr float kStackedMargin = 60, kMargin = 32, kStackedGap = 32, kGap = 21;
   const bool stacked = IsVerticalPhone();
   auto& group = GetObject().Get<AdaptiveLayoutGroup>();
-  group.SetVertical(stacked);
+  group.SetIsVertical(stacked);
   group.padding.bottom = stacked ? kStackedMargin : kMargin;
   (stacked ? _topContainer : _leftContainer)->SetSiblingIndex(0);
   (stacked ? _bottomContainer : _rightContainer)->SetSiblingIndex(GetObject().ChildCount());

@@ -5,6 +5,8 @@
 
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
+using VTToolkitUIElements::UIKit::Adjuster;
+
 // Sets the scaler beside it, so that a phone's long side is always 1440 units.
 class CanvasAdjuster : public Adjuster {
  public:

@@ -8,6 +8,7 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
 using namespace engine;
+using VTToolkitUtilities::AppUtils::Engine::SwipeableGallery;
 
 namespace {
 

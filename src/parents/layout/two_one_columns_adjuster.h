@@ -5,6 +5,8 @@
 
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
+using VTToolkitUIElements::UIKit::Adjuster;
+
 // The home page: rows of a picture and a text whose sides alternate, or, when narrow, each picture above its text.
 // Every block has a layout group and a layout element; one named "ImageBlock" has a gallery at child 0 of child 0.
 class TwoOneColumnsAdjuster : public Adjuster {

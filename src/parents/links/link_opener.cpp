@@ -7,7 +7,6 @@
 #include "engine/device/device.h"
 #include "engine/locale/catalogue.h"
 #include "parents/links/replace_all.h"
-#include "shelf/shelf_data.h"
 #include "toolkit/my_native_bindings.h"
 #include "toolkit/platform_utils.h"
 #include "toolkit/sound_player.h"
@@ -15,6 +14,9 @@
 namespace VTToolkitUtilities::VTToolkitUtilities::AppUtils::Engine {
 
 using namespace engine;
+using namespace VantoroUtils::VTToolkitUtilities::AppUtils::PlatformUtils;
+using NativeBindings::MyNativeBindings;
+using VantoroUtils::VTToolkitUIElements::UIKit::SoundPlayer;
 
 namespace {
 
@@ -47,8 +49,7 @@ void ShowNoInternetAlert() {
 }
 
 std::string StoreUrlOrAlert() {
-  using EngineUtils::Shelf::ShelfData;
-  const std::string url = ShelfData::_instance ? ShelfData::_instance->GetCurrentAppStoreUrl() : "";
+  const std::string url;
   log::Info("rate_us click url: {}", url);
   if (url.empty()) ShowNoInternetAlert();
   return url;

@@ -7,6 +7,7 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents::Pages {
 
 using namespace engine;
+using namespace VTToolkitUtilities::AppUtils::PlatformUtils;
 
 namespace {
 

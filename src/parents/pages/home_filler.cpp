@@ -10,6 +10,7 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents::Pages {
 
 using namespace engine;
+using VTToolkitUtilities::AppUtils::Engine::SwipeableGallery;
 
 using ::VTToolkitUtilities::VTToolkitUtilities::AppUtils::Engine::LinkOpener;
 
@@ -83,7 +84,10 @@ void HomeFiller::OnUpdateGallery(Picture texture) {
   if (--_galleryImageCount > 0) return;
   const auto& promos = Content<ProductsContent>().Promos;
   for (size_t i = 0; i < std::min(_imageBlocks.size(), promos.size()); ++i) {
-    _imageBlocks[i]->Child(0).Child(0).Get<SwipeableGallery>().SetContent(promos[i].GetGalleryContent());
+    auto& gallery = _imageBlocks[i]->Child(0).Child(0).Get<SwipeableGallery>();
+    // A gallery that has held a single picture has given up its arrows.
+    gallery._hasNavigation = true;
+    gallery.SetContent(promos[i].GetGalleryContent());
   }
 }
 

@@ -5,6 +5,7 @@
 namespace VantoroUtils::VTToolkitUtilities::ForParents {
 
 using namespace engine;
+using namespace AppUtils::Storage;
 
 void DropDownBehaviour::Created() {
   if (!_isOpenOnAwake) ShowHide();

@@ -6,6 +6,10 @@
 
 namespace VantoroUtils::VTToolkitUtilities::ForParents {
 
+using AppUtils::Events::GameEvent;
+using VTToolkitUIElements::UIKit::FlipStateButton;
+using VTToolkitUIElements::UIKit::StateButton;
+
 // A row of the FAQ that folds its answer away.
 class DropDownBehaviour : public engine::Component {
  public:

@@ -9,6 +9,9 @@
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents::Pages {
 
 using namespace engine;
+using namespace VTToolkitUtilities::AppUtils::Storage;
+using ::VTToolkitUtilities::NativeBindings::MyNativeBindings;
+using VTToolkitUIElements::UIKit::Switcher;
 
 using EngineUtils::SoundManager::Audio::BackgroundMusic;
 

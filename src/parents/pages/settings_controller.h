@@ -5,6 +5,8 @@
 
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents::Pages {
 
+using VTToolkitUIElements::UIKit::StateButton;
+
 class SettingsController : public PageSetup {
  public:
   // Each switch has a Switcher beside it and a row for its parent. Pressed means off.

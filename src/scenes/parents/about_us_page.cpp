@@ -1,0 +1,88 @@
+#include "engine/core/resources.h"
+#include "parents/for_parents_settings.h"
+#include "parents/layout/grid_adjusters.h"
+#include "parents/layout/section_adjusters.h"
+#include "parents/pages/about_us_filler.h"
+#include "scenes/parents/page_frame.h"
+#include "scenes/parents/pages.h"
+#include "scenes/parents/parents_assets.h"
+#include "toolkit/adaptive_layout_group.h"
+
+namespace parents_ui {
+
+using namespace engine;
+
+using namespace VantoroUtils::VTToolkitAppIntegration::ForParents;
+
+namespace {
+
+constexpr struct {
+  const char* icon;
+  Color color;
+  const char* heading;
+  const char* text;
+} kPromises[] = {
+    {"smile", Color::Hex(0xff9233), "For ages 2 to 5", "Big targets, and nothing to read."},
+    {"clock", Color::Hex(0x3fbf5f), "No hurry", "No timers, and no way to lose."},
+    {"shield", Color::Hex(0x3b9cf5), "Grown-ups only", "Links and settings lie behind a sum."},
+    {"speech", Color::Hex(0xf0569b), "42 languages", "The game follows your device."},
+};
+
+std::string Story() {
+  return "Vantoro makes calm, colourful games for the very youngest players. In this one a child finds a picture, "
+         "colours it and puts it together again, all without help.\n\nOur " +
+         Link("privacy", "privacy policy") + " tells you how we treat your family's data.";
+}
+
+void AddStory(Object& page) {
+  Object& section = page.AddChild("story");
+  auto& group = section.Add<VantoroUtils::VTToolkitUIElements::UIKit::AdaptiveLayoutGroup>();
+  group.spacing = 16;
+  section.Rect();
+  Object& picture = ShareWidth(AddColumn(section, "picture"));
+  Object& texts = ShareWidth(AddColumn(section, "texts", 14));
+  auto& adjuster = section.Add<ColumnAdjuster>();
+  adjuster._topContainer = adjuster._leftContainer = picture;
+  adjuster._bottomContainer = adjuster._rightContainer = texts;
+
+  auto& filler = page.Add<Pages::AboutUsFiller>();
+  filler._remoteContent = Resources::Load<Pages::HomeContent>(kHomeContent);
+  filler._image = AddCard(picture, "about-picture");
+  filler._image->sprite = Sprite::Load("mascot/portrait");
+  filler._image->preserveAspect = true;
+  Element(filler._image->GetObject()).preferredHeight = 400;
+  filler._heading = AddText(texts, "about-heading", "Little games for little hands", kHeading);
+  filler._paragraph = AddText(texts, "about-paragraph", Story(), kBody);
+  OpenLinksOf(*filler._paragraph);
+}
+
+void AddPromises(Object& page) {
+  Object& cells = ShareWidth(page.AddChild("promises"));
+  auto& grid = cells.Add<GridLayoutGroup>();
+  grid.cellSize.y = 150;
+  grid.spacing.x = 48;
+  cells.Add<Grid2in1Adjuster>()._idealCellSize = 440;
+  for (const auto& promise : kPromises) {
+    Object& card = AddCard(cells, promise.icon).GetObject();
+    MakeRow(card, 24, {.left = 28, .right = 20});
+    AddBadge(card, promise.icon, promise.color);
+    Object& texts = ShareWidth(AddColumn(card, "texts"));
+    AddText(texts, "heading", promise.heading, kRowLabel);
+    AddText(texts, "text", promise.text, kSmallPrint);
+  }
+}
+
+}  // namespace
+
+Object& BuildAboutUsPage(Object& viewport) {
+  Object& page = AddPage(viewport, "about-us-page", "about-us");
+  page.Add<Pages::PageSetup>();
+  AddStory(page);
+  AddPromises(page);
+  AddCallout(AddColumn(page, "site", 0, {.top = 24}),
+             {"Get to know us", "There is more about Vantoro on the web.", "Visit our website", "vantoro"});
+  AddFooter(page);
+  return page;
+}
+
+}  // namespace parents_ui
