@@ -120,7 +120,8 @@ void ForParentsController::OnSystemBackButtonClick() {
 void ForParentsController::OnBackButtonClick() {
   _settings->ResetOrientation();
   const auto transition = EngineUtils::SceneTransition::_instance();
-  if (transition->previouSceneName.empty()) return log::Info("THERE IS NO =SceneTransition._instance.previouSceneName=");
+  if (transition->previouSceneName.empty())
+    return log::Info("THERE IS NO =SceneTransition._instance.previouSceneName=");
   StartRoutine(transition->LoadSceneAsyncWithTransition(transition->previouSceneName));
 }
 

@@ -45,8 +45,9 @@ class ParentsContentTest : public ParentsTest {
 
 TEST_F(ParentsContentTest, TheFirstVisitFetchesEverythingAndTheNextOnlyTheMetaDocument) {
   Visit();
-  EXPECT_THAT(NewRequests(), UnorderedElementsAre(kMetaPath, "/parents/data.json", "/parents/img/team.png",
-                                                  "/parents/img/a.png", "/parents/img/banana.png", "/parents/img/icon.png"));
+  EXPECT_THAT(NewRequests(),
+              UnorderedElementsAre(kMetaPath, "/parents/data.json", "/parents/img/team.png", "/parents/img/a.png",
+                                   "/parents/img/banana.png", "/parents/img/icon.png"));
   EXPECT_EQ(CommittedHash(), "v1");
   EXPECT_EQ(files::Read(Cached("data.json")), Document());
   EXPECT_TRUE(files::Exists(Cached("a.png.png")));
@@ -70,7 +71,8 @@ TEST_F(ParentsContentTest, AnUpdateOfTheTextsFetchesNoPicture) {
 TEST_F(ParentsContentTest, AFailedPictureHoldsTheCommitBackAndIsFetchedOnTheNextVisit) {
   server.Break("banana", LoopbackServer::Fault::NotFound);
   Start("ForParents");
-  ASSERT_TRUE(AwaitNetwork([&] { return Logged("GET Texture response") == 3 && server.Requests("GET", "banana").size(); }));
+  ASSERT_TRUE(
+      AwaitNetwork([&] { return Logged("GET Texture response") == 3 && server.Requests("GET", "banana").size(); }));
   EXPECT_TRUE(StepUntil([] { return !IsShown("preloader"); }, 11));
   EXPECT_EQ(CommittedHash(), "");
   EXPECT_FALSE(files::Exists(Cached("data.json")));
@@ -98,7 +100,8 @@ TEST_F(ParentsContentTest, OfflineTheCachedContentShows) {
 
 TEST_F(ParentsContentTest, AnUnusableDocumentIsNeverCommittedAndTheCacheShows) {
   Visit();
-  const std::string selfReference = fmt::format(R"({{"md5": "v2", "root": "{0}", "data": "{0}"}})", server.Url(kMetaPath));
+  const std::string selfReference =
+      fmt::format(R"({{"md5": "v2", "root": "{0}", "data": "{0}"}})", server.Url(kMetaPath));
   const std::pair<const char*, std::string> spoilt[] = {
       {"/parents/data.json", "<html>Please log in</html>"},
       {"/parents/data.json", R"({"homepage": {}, "cross-promotion": []})"},

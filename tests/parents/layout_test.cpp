@@ -31,7 +31,8 @@ class ParentsLayoutTest : public ParentsTest {
     const struct {
       const char* name;
       int width, height;
-    } screens[] = {{"phone", 1600, 720}, {"phone-upright", 720, 1600}, {"tablet", 1200, 900}, {"tablet-upright", 900, 1200}};
+    } screens[] = {
+        {"phone", 1600, 720}, {"phone-upright", 720, 1600}, {"tablet", 1200, 900}, {"tablet-upright", 900, 1200}};
     for (const auto& [name, width, height] : screens) {
       Resize(width, height);
       for (const char* page : pages) {
@@ -68,8 +69,8 @@ TEST_F(ParentsLayoutTest, TheMenuTakesItsWidthFromTheScreen) {
   const struct {
     int width, height;
     float menu;
-  } cases[] = {{2340, 1080, 391.4f}, {1080, 2340, 398.8f}, {2048, 1536, 216}, {1080, 2700, 403.2f},
-               {1536, 2048, 378},    {6000, 1000, 160}};
+  } cases[] = {{2340, 1080, 391.4f}, {1080, 2340, 398.8f}, {2048, 1536, 216},
+               {1080, 2700, 403.2f}, {1536, 2048, 378},    {6000, 1000, 160}};
   Visit();
   for (const auto& [width, height, menu] : cases) {
     Resize(width, height);
@@ -103,7 +104,8 @@ TEST_F(ParentsLayoutTest, ThePanelClosesOnAnotherPageOrTheFadeAndSurvivesATurnIn
 TEST_F(ParentsLayoutTest, TheHomePageFoldsIntoOneColumnAndBack) {
   Visit();
   Resize(1080, 2340);
-  EXPECT_THAT(BlocksOf("left"), ElementsAre("picture", "Join", "picture", "Scra", "picture", "Buil", "picture", "Nine"));
+  EXPECT_THAT(BlocksOf("left"),
+              ElementsAre("picture", "Join", "picture", "Scra", "picture", "Buil", "picture", "Nine"));
   Resize(2340, 1080);
   EXPECT_THAT(BlocksOf("left"), ElementsAre("picture", "Scra", "picture", "Nine"));
   EXPECT_THAT(BlocksOf("right"), ElementsAre("Join", "picture", "Buil", "picture"));

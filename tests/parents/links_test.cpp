@@ -24,8 +24,9 @@ TEST_F(ParentsLinksTest, EachFlavourOpensItsOwnAddresses) {
     PressLink(Named("about-paragraph"), "privacy");
 
     const std::string site = "https://vantoro.example." + domain;
-    const std::string mail = fmt::format("mailto:support@vantoro.example.{}?subject=Picture%20book%20build%20{}%20Feedback",
-                                         domain, settings.buildNumber);
+    const std::string mail =
+        fmt::format("mailto:support@vantoro.example.{}?subject=Picture%20book%20build%20{}%20Feedback", domain,
+                    settings.buildNumber);
     EXPECT_THAT(Opened(), ElementsAre(moreGames, site + "/privacy-policy/", site + "/terms-of-use", mail, site,
                                       site + "/privacy-policy/"));
   }

@@ -37,7 +37,8 @@ PromoData ReadPromo(const Json& json) {
   promo.ButtonIconPath = json["button_icon"].AsString();
   promo.ButtonIconMd5 = ReadPictureHash(json["icon_md5"], json["button_icon"]);
   for (const Json& attachment : json["attachments"].Items()) {
-    if (const auto record = ReadPicture<ImageData>(attachment); record->HasPicture()) promo.Attachments.push_back(record);
+    if (const auto record = ReadPicture<ImageData>(attachment); record->HasPicture())
+      promo.Attachments.push_back(record);
   }
   return promo;
 }

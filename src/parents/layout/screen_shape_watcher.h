@@ -6,7 +6,8 @@
 
 namespace VantoroUtils::VTToolkitAppIntegration::ForParents {
 
-// Reports the screen's first size and every later one, so that the layout ends up right however fast a window is dragged.
+// Reports the screen's first size and every later one, so that the layout ends up right however fast a window is
+// dragged.
 class ScreenShapeWatcher : public engine::Component {
  public:
   engine::Event<> changed;

@@ -40,7 +40,8 @@ StoreColumn ColumnOfThisStore() {
 std::string SiteUrl() { return Settings::Current().site + LinkOpener::GetDomain(); }
 
 void ShowNoInternetAlert() {
-  Alert alert{locale::Translate("popup-title-error-internet"), locale::Translate("popup-text-error-internet"), {{"OK"}}};
+  Alert alert{
+      locale::Translate("popup-title-error-internet"), locale::Translate("popup-text-error-internet"), {{"OK"}}};
   if (alert.title.empty()) {
     alert.title = "No internet connection.";
     alert.message = "Connect to the internet and try again.";

@@ -59,9 +59,8 @@ Task DownloadsFiller::Arm(Ref<Object> item) {
 }
 
 void DownloadsFiller::OnDeleteAll() {
-  Alerts::Show({"Are you sure?",
-                "All downloads will be deleted.",
-                {{"Yes", {*this, &DownloadsFiller::RemoveAll}}, {"Cancel"}}});
+  Alerts::Show(
+      {"Are you sure?", "All downloads will be deleted.", {{"Yes", {*this, &DownloadsFiller::RemoveAll}}, {"Cancel"}}});
 }
 
 void DownloadsFiller::Remove(Object& item) {

@@ -10,8 +10,8 @@ namespace VantoroUtils::VTToolkitAppIntegration::ForParents::Pages {
 
 using namespace engine;
 using namespace VTToolkitUtilities::AppUtils::Storage;
-using ::VTToolkitUtilities::NativeBindings::MyNativeBindings;
 using VTToolkitUIElements::UIKit::Switcher;
+using ::VTToolkitUtilities::NativeBindings::MyNativeBindings;
 
 using EngineUtils::SoundManager::Audio::BackgroundMusic;
 

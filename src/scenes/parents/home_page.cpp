@@ -56,7 +56,8 @@ void AddArrow(Object& navigation, SwipeableGallery& gallery, int direction) {
   const bool back = direction < 0;
   Object& holder = navigation.AddChild(back ? "left" : "right");
   holder.Rect().Place(back ? kLeft : kRight, {-52.f * float(direction), 0}, {88, 88});
-  Button& button = AddButton(holder, back ? "previous-picture" : "next-picture", back ? "ui/arrow-left" : "ui/arrow-right");
+  Button& button =
+      AddButton(holder, back ? "previous-picture" : "next-picture", back ? "ui/arrow-left" : "ui/arrow-right");
   button.GetObject().Rect().Stretch();
   button.onClick.Add(gallery, [&gallery, direction] { gallery.Move(direction); });
   AddClickSound(button.GetObject());

@@ -42,7 +42,8 @@ std::shared_ptr<ForParentsSettings> MakeShippedSettings() {
 
 std::shared_ptr<Pages::DownloadsContent> MakeDownloads() {
   std::vector<Pages::DownloadsIcon> icons;
-  for (const std::string& pack : Settings::Current().builtIn) icons.push_back({pack, Sprite::Load("packs/" + pack + "/card")});
+  for (const std::string& pack : Settings::Current().builtIn)
+    icons.push_back({pack, Sprite::Load("packs/" + pack + "/card")});
   const auto content = std::make_shared<Pages::DownloadsContent>();
   content->SetPageContent(locale::Translate("downloads"), "Tap a pack twice to take it off this list.", icons);
   return content;
@@ -68,7 +69,8 @@ void RegisterParentsAssets() {
   RegisterEmpty<Pages::ProductsContent>(kProductsContent);
   RegisterEmpty<Pages::HomeContent>(kHomeContent);
   RegisterEmpty<Pages::FaqContent>(kFaqContent);
-  for (const PageRow& row : kPages) Resources::RegisterAsset<PageData>(PagePath(row.term), [&row] { return MakePage(row); });
+  for (const PageRow& row : kPages)
+    Resources::RegisterAsset<PageData>(PagePath(row.term), [&row] { return MakePage(row); });
 }
 
 std::vector<std::shared_ptr<PageData>> parents_ui::AllPages() {

@@ -115,7 +115,8 @@ Object& BuildSettingsPage(Object& viewport) {
       AddSwitch(music.card, "music-switch", {controller, &SettingsController::OnMusicSwitchPressed});
   const Row effects = AddSettingRow(list, "sound-effects", "effects", Color::Hex(0x3b9cf5));
   controller._sfxLabel = effects.label;
-  controller._sfxSwitcher = AddSwitch(effects.card, "sfx-switch", {controller, &SettingsController::OnSFXSwitchPressed});
+  controller._sfxSwitcher =
+      AddSwitch(effects.card, "sfx-switch", {controller, &SettingsController::OnSFXSwitchPressed});
 
   AddNotificationRow(list, controller);
   AddOrientationRow(list, controller);
