@@ -1,3 +1,4 @@
+#include "engine/render/image.h"
 #include "parents_test.h"
 #include "support/shots.h"
 
@@ -109,6 +110,23 @@ TEST_F(ParentsLayoutTest, TheHomePageFoldsIntoOneColumnAndBack) {
   Resize(2340, 1080);
   EXPECT_THAT(BlocksOf("left"), ElementsAre("picture", "Scra", "picture", "Nine"));
   EXPECT_THAT(BlocksOf("right"), ElementsAre("Join", "picture", "Buil", "picture"));
+  for (int row = 0; row < 4; ++row) {
+    const Object& columns = Named("columns");
+    EXPECT_FLOAT_EQ(columns.Child(0).Child(row).Position().y, columns.Child(1).Child(row).Position().y);
+  }
+}
+
+TEST_F(ParentsLayoutTest, ASidewaysSwipeTurnsAGalleryAndAnUpwardOneScrollsThePage) {
+  UseService();
+  Visit();
+  const Object& gallery = Named("gallery");
+  const Vec2 middle = Spot(gallery).point;
+  Drag(middle, middle - Vec2(150, 0));
+  StepSeconds(0.5f);
+  EXPECT_EQ(ObjectAt(middle)->Get<Image>().sprite.name, "img/banana.png");
+
+  Drag(middle, middle + Vec2(0, 150));
+  EXPECT_GT(Spot(gallery).point.y, middle.y + 100);
 }
 
 }  // namespace

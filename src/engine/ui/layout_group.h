@@ -35,6 +35,8 @@ class LayoutGroup : public LayoutController {
 
  protected:
   void Created() override { GetObject().Rect(); }
+  // While it is off its children may be placed by others, so it forgets where it put them.
+  void Disabled() override { _places[kHorizontal] = _places[kVertical] = {}; }
 
   // When false, an item's extent is just the size that the child has.
   virtual bool AsksChildren(Axis axis) const = 0;

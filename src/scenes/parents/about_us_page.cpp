@@ -37,6 +37,8 @@ std::string Story() {
 void AddStory(Object& page) {
   Object& section = page.AddChild("story");
   auto& group = section.Add<VantoroUtils::VTToolkitUIElements::UIKit::AdaptiveLayoutGroup>();
+  group._isVertical = Adjuster::IsVerticalPhone();
+  group.childAlignment = ChildAlignment::MiddleLeft;
   group.spacing = 16;
   section.Rect();
   Object& picture = ShareWidth(AddColumn(section, "picture"));
@@ -59,7 +61,7 @@ void AddStory(Object& page) {
 void AddPromises(Object& page) {
   Object& cells = ShareWidth(page.AddChild("promises"));
   auto& grid = cells.Add<GridLayoutGroup>();
-  grid.cellSize.y = 150;
+  grid.cellSize = {460, 150};
   grid.spacing.x = 48;
   cells.Add<Grid2in1Adjuster>()._idealCellSize = 440;
   for (const auto& promise : kPromises) {

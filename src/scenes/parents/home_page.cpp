@@ -4,6 +4,7 @@
 #include "engine/render/canvas.h"
 #include "parents/for_parents_settings.h"
 #include "parents/layout/two_one_columns_adjuster.h"
+#include "parents/pages/gallery_swipe.h"
 #include "parents/pages/home_filler.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/parents/page_frame.h"
@@ -73,6 +74,7 @@ Object& AddImageBlock(Object& column, const Block& content) {
   Object& object = frame.AddChild("gallery");
   object.Rect().Stretch();
   object.Add<RectMask>();
+  object.Add<Pages::GallerySwipe>();
   auto& gallery = object.Add<SwipeableGallery>();
   // Slides are spaced by their pictures' width, and a small picture is drawn larger than it is.
   gallery._padding = 700;
@@ -80,7 +82,8 @@ Object& AddImageBlock(Object& column, const Block& content) {
 
   gallery._container = object.AddChild("strip");
   gallery._container->Rect().Stretch();
-  AddCard(*gallery._container, "slide").preserveAspect = true;
+  Image& slide = AddCard(*gallery._container, "slide");
+  slide.preserveAspect = slide.raycastTarget = true;
   gallery._navigation = object.AddChild("navigation");
   gallery._navigation->Rect().Stretch();
   for (const int direction : {-1, 1}) AddArrow(*gallery._navigation, gallery, direction);
@@ -101,8 +104,8 @@ Object& AddTextBlock(Object& column, const Block& content) {
   group.childAlignment = ChildAlignment::MiddleLeft;
   Element(block).preferredHeight = kRowHeight;
 
-  ShrinkToFit(AddText(AddColumn(block, "heading"), "text", content.heading, kHeading));
-  ShrinkToFit(AddText(AddColumn(block, "paragraph"), "text", content.paragraph, kBody));
+  ShrinkToFit(AddText(AddColumn(block, "heading"), "text", content.heading, kHeading), 0.55f);
+  ShrinkToFit(AddText(AddColumn(block, "paragraph", 0, {.bottom = 10}), "text", content.paragraph, kBody));
   Button& plain = AddPill(block, "promo-button", locale::Translate("more-games"));
   OpenOnClick(plain, "more_games")._linkDictionaries = {MoreGamesLink()};
   plain.GetObject().SetActive(content.offersMoreGames);

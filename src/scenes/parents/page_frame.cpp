@@ -57,6 +57,8 @@ HorizontalLayoutGroup& AddVersion(Object& footer) {
 
 AdaptiveLayoutGroup& MakeAdaptive(Object& object, float spacing, Edges padding) {
   auto& group = object.Add<AdaptiveLayoutGroup>();
+  // Its adjuster runs only after the first frame has been drawn.
+  group._isVertical = Adjuster::IsVerticalPhone();
   group.spacing = spacing;
   group.padding = padding;
   group.childAlignment = ChildAlignment::MiddleCenter;
