@@ -63,7 +63,7 @@ TEST_F(ParentsLayoutTest, EveryPageFitsEveryScreen) {
   UseService();
   settings.locale = "ru-RU";
   Visit();
-  WalkThrough("remote", {"About us", "FAQ", "Home"});
+  WalkThrough("remote", {"About us", "FAQ", "Settings", "Home"});
 }
 
 TEST_F(ParentsLayoutTest, TheMenuTakesItsWidthFromTheScreen) {
