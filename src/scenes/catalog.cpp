@@ -3,8 +3,10 @@
 #include "engine/core/resources.h"
 #include "scenes/developer/audio_scenes.h"
 #include "scenes/developer/language_scenes.h"
+#include "scenes/gallery/gallery_scene.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/slicer_scene.h"
+#include "scenes/menu/main_menu_scene.h"
 #include "scenes/parents/parents_assets.h"
 #include "scenes/parents/parents_scene.h"
 #include "scenes/shell/first_scene.h"
@@ -19,6 +21,9 @@ void RegisterCatalog() {
   Scenes::Register("Intro", BuildFirstScene);
 
   // The child's road.
+  Scenes::Register("MainMenu_Remaster", BuildMainMenu);
+  Scenes::RegisterAlias("MainMenu", "MainMenu_Remaster");
+  Scenes::Register("Gallery", BuildGallery);
   RegisterLevels();
 
   // For grown-ups.

@@ -69,7 +69,9 @@ void Timeline::ShowMembers(float time, bool withCallbacks) {
     const auto [start, member] = members[i];
     const float memberTime = time - start >= member->Length() - kTimeSlack ? member->Length() : time - start;
     const bool isNew = !std::exchange(member->_entered, true);
-    if (member->IsAlive() && (isNew || memberTime != member->position)) member->Seek(memberTime, withCallbacks);
+    // A jump shows every member, in case something else has changed its value since.
+    const bool isDue = isNew || !withCallbacks || memberTime != member->position;
+    if (member->IsAlive() && isDue) member->Seek(memberTime, withCallbacks);
   }
 }
 

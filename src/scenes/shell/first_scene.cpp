@@ -55,4 +55,5 @@ void BuildFirstScene() {
   ConfigureStartUp(startUp);
   if (!Settings::Current().scene.empty()) startUp.sceneToLoad = Settings::Current().scene;
   AddPersistentObjects();
+  AddBundleControllers();
 }
