@@ -1,5 +1,7 @@
 #include "gameplay/final_popup_controller.h"
 
+#include "content/bundle_content_manager.h"
+#include "content/no_internet_alert.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/store/prefs.h"
@@ -94,9 +96,31 @@ Task FinalPopupController::LoadOrDownloadGameScene(std::string sceneName) {
   if (IsBuiltInGame(sceneName)) {
     log::Info("LOADING FROM BUILT IN");
     OpenLevel(sceneName);
+  } else if (BundleContentManager::IsBundleDownloaded(sceneName)) {
+    LoadFromCache(sceneName);
   } else {
     GoBackToGallery();
   }
+}
+
+void FinalPopupController::LoadFromCache(const std::string& sceneName) {
+  const std::string key = BundleKeyOf(sceneName);
+  const auto onLoaded = [this, sceneName, key](Ref<Bundle> bundle) {
+    // The child may have gone back meanwhile.
+    if (sceneName != _sceneNameToLoad) return;
+    _nextLevel = StartRoutine(OnCompleteDownload(bundle, BundleContentManager::IsBundleDownloaded(sceneName)));
+    BundleContentManager::Instance->UnloadAllBundles({key});
+  };
+  log::Info("{} requested", key);
+  BundleContentManager::Instance->AddBundleInFrontOfQueee(key, CacheNameOf(sceneName), nullptr, {*this, onLoaded},
+                                                          {*this, ShowNoInternetAlert});
+}
+
+Task FinalPopupController::OnCompleteDownload(Ref<Bundle> bundle, bool isCashed) {
+  if (!isCashed) co_return GoBackToGallery();
+  const std::string scenePath = bundle->ScenePaths().at(0);
+  co_await NextFrame();
+  OpenLevel(scenePath);
 }
 
 void FinalPopupController::OpenLevel(const std::string& sceneNameOrPath) {

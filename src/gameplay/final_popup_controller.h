@@ -40,6 +40,8 @@ class FinalPopupController : public engine::Component {
   void ReplayButtonClick();
   void NextButtonClick();
   engine::Task LoadOrDownloadGameScene(std::string sceneName);
+  void LoadFromCache(const std::string& sceneName);
+  engine::Task OnCompleteDownload(engine::Ref<engine::Bundle> bundle, bool isCashed);
   void OpenLevel(const std::string& sceneNameOrPath);
 
   engine::Ref<engine::Canvas> _canvas;

@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/store/prefs.h"
 #include "gameplay/final_popup_controller.h"
+#include "services/rate_us.h"
 #include "shell/audio/audio_clip_extensions.h"
 #include "shell/audio/background_music.h"
 #include "shell/audio/button_click_handler.h"
@@ -45,6 +46,10 @@ void GameControllerBase::OpenScene(const std::string& sceneName) {
 
 void GameControllerBase::EndGameHandler() {
   Prefs::SetInt(Scenes::ActiveName(), 1);
+  if (const auto rateUs = EngineUtils::RateUs::instance) {
+    log::Info("Incrementing score: ");
+    rateUs->IncreamentScore(1);
+  }
   // The popup outlives the level: shown while the level fades out, it would stay on top of the gallery.
   if (_isLeaving) return;
   FinalPopupController& popup = *FinalPopupController::Instance;
