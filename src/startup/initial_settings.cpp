@@ -40,6 +40,7 @@ void InitialSettings::Start() {
   StartRoutine(SetAnimation());
   SetAppOrientation();
   CreateSceneTransition();
+  CreateShelfData();
   CreateLocalNotification();
   CreateBackgroundMusic();
   CreateRateUpController();

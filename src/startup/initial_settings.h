@@ -56,6 +56,7 @@ class InitialSettings : public engine::Component {
   static void ExceptionInLanguages();
 
   static void CreateSceneTransition();
+  static void CreateShelfData();
   static void CreateBackgroundMusic();
   static void CreateRateUpController();
 };

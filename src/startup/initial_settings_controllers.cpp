@@ -5,6 +5,7 @@
 #include "services/notification_controller.h"
 #include "services/parse_number.h"
 #include "services/rate_us.h"
+#include "shelf/shelf_data.h"
 #include "shell/audio/background_music.h"
 #include "shell/scene_transition.h"
 #include "startup/initial_settings.h"
@@ -39,6 +40,8 @@ void ReadTimer(std::string_view interval, std::string_view fieldName, Notificati
 void InitialSettings::CreateSceneTransition() {
   if (!Scenes::FindObject(SceneTransition::kObjectName)) SceneTransition::CreateFromResource();
 }
+
+void InitialSettings::CreateShelfData() { CreateOnce<Shelf::ShelfData>("[Shelf Data Controller]"); }
 
 void InitialSettings::CreateBackgroundMusic() {
   CreateOnce<SoundManager::Audio::BackgroundMusic>("[Background Music Controller]");
