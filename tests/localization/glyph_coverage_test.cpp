@@ -1,8 +1,13 @@
 #include "engine/locale/catalogue.h"
 #include "engine/text/text_layout.h"
+#include "gate/paretal_gate_title.h"
 #include "localization/localized_common_texts.h"
+#include "services/rate_us_localization.h"
 #include "shell/quit_game_title.h"
 #include "support/engine_test.h"
+
+using ParentalGateMathUtils::ParetalGateTitle;
+using Vantoro::engine_utils::QuitGameTitle::QuitGameTitle;
 
 namespace {
 
@@ -25,10 +30,22 @@ TEST_F(GlyphCoverageTest, EveryTextOfEveryLanguageCanBeDrawn) {
   }
 }
 
-TEST_F(GlyphCoverageTest, EveryQuitQuestionCanBeDrawn) {
-  for (const auto& [code, question] : Vantoro::engine_utils::QuitGameTitle::QuitGameTitle::quitGameLocalization) {
-    EXPECT_EQ(MissingGlyphs({.text = std::string(question.text), .visualOrder = question.visualOrder}, code), 0)
-        << code;
+TEST_F(GlyphCoverageTest, EveryQuitAndGateQuestionCanBeDrawn) {
+  for (const auto* table : {&QuitGameTitle::quitGameLocalization, &ParetalGateTitle::quitGameLocalization}) {
+    for (const auto& [code, row] : *table) {
+      EXPECT_EQ(MissingGlyphs({.text = std::string(row.text), .visualOrder = row.visualOrder}, code), 0) << row.text;
+    }
+  }
+}
+
+TEST_F(GlyphCoverageTest, EveryRateUsPromptCanBeDrawn) {
+  using Texts = EngineUtils::RateUsLocalization;
+  for (const engine::locale::Language& language : engine::locale::Languages()) {
+    Restart();
+    engine::locale::SetCurrentLanguageCode(language.code);
+    const std::string text = Texts::GetDefaultLanguageRateUsTitle() + Texts::GetDefaultLanguageRateUsDescription() +
+                             Texts::GetDefaultLanguageRateUsNow() + Texts::GetDefaultLanguageRateUsLater();
+    EXPECT_EQ(MissingGlyphs({.text = text}, language.code), 0) << text;
   }
 }
 
