@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "content/pack.h"
+#include "engine/render/camera.h"
+#include "gallery_fixture.h"
+#include "menu/gallery/gallery_sky.h"
+#include "support/shots.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+// The packs of which any piece of scenery is on screen.
+std::vector<std::string> SceneryInView() {
+  std::vector<std::string> packs;
+  for (const auto* unit : Scenes::FindAll<GalleryBackgrounAnimationUnit>()) {
+    const auto inView = [](const Image* piece) { return piece->Bounds().Grown(-0.01f).Overlaps(Camera::Main().View()); };
+    const Object& scenery = unit->GetObject();
+    if (std::ranges::any_of(scenery.FindAllInChildren<Image>(), inView)) packs.push_back(scenery.name);
+  }
+  return packs;
+}
+
+TEST_F(GalleryTest, OpensOnTheStoredPackAndTakesNoInputUntilItsButtonsAreIn) {
+  Prefs::SetString("packToLoad", "fairytales");
+  Start("Gallery");
+  EXPECT_EQ(CentredPack(), "fairytales");
+  EXPECT_GT(Level(1).localScale.x, Level(12).localScale.x);
+  Tap(Level(1));
+  PressBack();
+  StepSeconds(4);
+  ASSERT_EQ(Scenes::ActiveName(), "Gallery");
+  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-fairy_tales"));
+
+  // On the rim of the tile, beside the icon.
+  Tap(Spot(Level(7)).point + Vec2(118, 0));
+  Tap(Level(8));
+  EXPECT_TRUE(Reach("fairy_tales-level-7", 2));
+}
+
+TEST_F(GalleryTest, ArrowsTurnOnePageAtATimeAndWrapAround) {
+  Open("animals");
+  Tap(Arrow("left"));
+  StepSeconds(0.3f);
+  Tap(Arrow("left"));
+  Tap(Level(1));
+  Settle();
+  EXPECT_EQ(CentredPack(), "space");
+  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-space"));
+
+  for (const char* pack : {"animals", "sweets"}) {
+    Tap(Arrow("right"));
+    Settle();
+    EXPECT_EQ(CentredPack(), pack);
+    EXPECT_NEAR(Page().Position().x, 0, 0.01f);
+  }
+}
+
+TEST_F(GalleryTest, TheBackgroundIsHandedOverAsTheChildDrags) {
+  Open("animals");
+  const GallerySky& sky = *Scenes::Find<GallerySky>();
+  const Sprite animalsSky = sky.back->sprite;
+  FingerDown(Across(0.95f));
+  FingerMove(Across(0.7f), 0, 30);
+  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-animals"));
+  EXPECT_NEAR(sky.front->color.a, 0.25f, 0.02f);
+  EXPECT_NEAR(Page().localScale.x, 0.85f, 0.01f);
+  KeepShot("gallery-drag-1");
+  FingerMove(Across(0.05f), 0, 60);
+  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-sweets"));
+  KeepShot("gallery-drag-2");
+
+  StepSeconds(0.6f);
+  FingerUp();
+  Settle();
+  EXPECT_EQ(CentredPack(), "sweets");
+  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-sweets"));
+  EXPECT_NE(sky.back->sprite, animalsSky);
+  EXPECT_NEAR(sky.front->color.a, 0, 0.001f);
+}
+
+TEST_F(GalleryTest, AFlingDuringAnArrowMoveLeavesOneBackground) {
+  Open("animals");
+  Tap(Arrow("right"));
+  StepSeconds(1);
+  Drag(Across(0.8f), Across(0.3f));
+  StepSeconds(3);
+  EXPECT_NE(CentredPack(), "sweets");
+  EXPECT_NEAR(Page().Position().x, 0, 0.01f);
+  EXPECT_THAT(SceneryInView(), ElementsAre(BackgroundOfPage(Page()).GetObject().name));
+}
+
+TEST_F(GalleryTest, ShowsOnlyThePacksOnTheDeviceAndDoublesTwoOrThree) {
+  const struct {
+    std::vector<std::string> builtIn;
+    size_t pages;
+    const char* next;
+  } cases[] = {
+      {{"sweets"}, 1, "sweets"},
+      {{"sweets", "space"}, 4, "space"},
+      {{"animals", "sweets", "space"}, 6, "space"},
+      {{"animals", "sweets", "halloween", "space"}, 4, "halloween"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.builtIn.size());
+    settings.builtIn = each.builtIn;
+    Open("sweets");
+    EXPECT_EQ(Scenes::FindAll<PackStatusChecker>().size(), each.pages);
+    Tap(Arrow("right"));
+    Settle();
+    EXPECT_EQ(CentredPack(), each.next);
+    EXPECT_EQ(SceneryInView().size(), 1u);
+    Tap(Level(2));
+    EXPECT_TRUE(Reach(std::string(each.next) + "-level-2"));
+  }
+}
+
+TEST_F(GalleryTest, AnUnknownPackOpensTheFirstPage) {
+  Open("no such pack");
+  Tap(Level(1));
+  EXPECT_TRUE(Reach("animals-level-1"));
+  EXPECT_EQ(Prefs::GetString("packToLoad"), "animals");
+}
+
+TEST_F(GalleryTest, NothingOverlapsOnAnyScreen) {
+  for (int level = 1; level <= 5; ++level) {
+    for (const std::string& pack : settings.builtIn) Prefs::SetInt(pack + "-level-" + std::to_string(level), 1);
+  }
+  settings.height = 1080;
+  for (const int width : {1440, 1920, 2400}) {
+    settings.width = width;
+    Open("animals");
+    const Rect grid = Level(1).Rect().WorldRect().Union(Level(12).Rect().WorldRect());
+    for (Object* control : {&Named("back"), &Arrow("left"), &Arrow("right")}) {
+      const Rect bounds = control->Rect().WorldRect();
+      EXPECT_EQ(bounds.Intersection(Camera::Main().View()), bounds) << control->Path() << width;
+      EXPECT_FALSE(bounds.Overlaps(grid)) << control->Path() << width;
+    }
+    for (int page = 0; page < int(Pack::None); ++page) {
+      KeepShot("gallery-" + std::to_string(width) + "-" + CentredPack());
+      Tap(Arrow("right"));
+      Settle();
+    }
+    EXPECT_EQ(CentredPack(), "animals");
+  }
+}
+
+}  // namespace
