@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "scenes/developer/audio_scenes.h"
+#include "scenes/developer/fader_scene.h"
 #include "scenes/developer/language_scenes.h"
 #include "scenes/gallery/gallery_scene.h"
 #include "scenes/level/level_scene.h"
@@ -39,6 +40,7 @@ void RegisterCatalog() {
   Scenes::Register("Slicer", BuildSlicerScene);
   Scenes::Register("ForParentsDeveloper", BuildParentsDeveloperScene);
   Scenes::Register("Toolkit", BuildToolkitScene);
+  Scenes::Register("GalleryFader", BuildFaderScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);
   Scenes::Register("GameTest", BuildGameTestScene);
   Scenes::Register("LanguageSwitch", BuildLanguageSwitchScene);

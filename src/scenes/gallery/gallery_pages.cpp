@@ -4,16 +4,20 @@
 #include "content/gallery_packs_bundles_checker.h"
 #include "engine/render/canvas.h"
 #include "gameplay/level_packs.h"
-#include "menu/gallery/gallery_page.h"
+#include "menu/gallery/gallery_view.h"
 #include "menu/gallery/game_button.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/pictures.h"
+#include "toolkit/screen_utils.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Vec2 kPageSize{1200, 900};
+// Backgrounds hand over smoothly when pages lie one screen width apart. At this least distance the neighbours stay out
+// of sight however wide the window is made.
+constexpr float kLeastPitch = 1700;
+constexpr float kPageHeight = 900;
 constexpr float kIconMargin = 26;
 
 void AddDownloadMark(GameButton& button, bool needsFetching) {
@@ -91,7 +95,8 @@ GalleryBackgrounAnimationUnit& AddBackground(Object& page, GallerySky& sky, Pack
 
 Object& AddGalleryPage(Object& carousel, GallerySky& sky, Pack pack) {
   Object& page = carousel.AddChild("page");
-  page.Rect().sizeDelta = kPageSize;
+  const float pitch = std::max(EngineUtils::ScreenUtils::ScreenWidthUI(), kLeastPitch);
+  page.Rect().sizeDelta = {pitch - GalleryView::PageSpacing(), kPageHeight};
   page.Add<PackStatusChecker>().packNameToCheckStatus = MenuNameOf(pack);
   auto& onDevice = page.Add<GalleryPacksBundlesChecker>();
   onDevice.bundleNames = LevelNamesOf(pack);

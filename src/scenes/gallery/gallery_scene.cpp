@@ -37,7 +37,8 @@ GalleryView& AddCarousel(GallerySky& sky) {
   auto& gallery = carousel.Add<GalleryView>();
   gallery.galleryItemsHolder = pages;
   gallery.galleryItemsCloneHolder = secondPages;
-  gallery.function = {{0, 0}, {1, 1, Linear}};
+  // Flat at the top, so that the scenery stands still while a snap overshoots.
+  gallery.function = {{0, 0}, {0.5f, 0.5f, Linear}, {0.92f, 1, Linear}};
   gallery.backgroundMainMenuSound = AudioClip::Load("sounds/menu-melody");
   gallery.galleryToMenu = AudioClip::Load("sounds/gallery-to-menu");
   for (GameButton* button : carousel.FindAllInChildren<GameButton>()) button->_galleryView = gallery;

@@ -22,6 +22,6 @@ class GalleryTest : public GameTest {
   static engine::Object& Level(int number) { return Page().Child(0).Child(number - 1); }
   static std::string IconOf(int number) { return Level(number).Child(0).Get<engine::Image>().sprite.name; }
   static engine::Object& Arrow(const std::string& side) { return Named(side + "-arrow").Child(0); }
-  // The point at that share of the screen's width, half-way up.
-  static Spot Across(float share) { return engine::Screen::Size() * engine::Vec2(share, 0.5f); }
+  // The point at that share of the screen's width, below the arrows.
+  static Spot Across(float share) { return engine::Screen::Size() * engine::Vec2(share, 0.3f); }
 };

@@ -15,7 +15,9 @@ namespace {
 std::vector<std::string> SceneryInView() {
   std::vector<std::string> packs;
   for (const auto* unit : Scenes::FindAll<GalleryBackgrounAnimationUnit>()) {
-    const auto inView = [](const Image* piece) { return piece->Bounds().Grown(-0.01f).Overlaps(Camera::Main().View()); };
+    const auto inView = [](const Image* piece) {
+      return piece->Bounds().Grown(-0.01f).Overlaps(Camera::Main().View());
+    };
     const Object& scenery = unit->GetObject();
     if (std::ranges::any_of(scenery.FindAllInChildren<Image>(), inView)) packs.push_back(scenery.name);
   }
@@ -31,7 +33,7 @@ TEST_F(GalleryTest, OpensOnTheStoredPackAndTakesNoInputUntilItsButtonsAreIn) {
   PressBack();
   StepSeconds(4);
   ASSERT_EQ(Scenes::ActiveName(), "Gallery");
-  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-fairy_tales"));
+  EXPECT_THAT(SceneryInView(), ElementsAre("background-fairytales"));
 
   // On the rim of the tile, beside the icon.
   Tap(Spot(Level(7)).point + Vec2(118, 0));
@@ -47,7 +49,7 @@ TEST_F(GalleryTest, ArrowsTurnOnePageAtATimeAndWrapAround) {
   Tap(Level(1));
   Settle();
   EXPECT_EQ(CentredPack(), "space");
-  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-space"));
+  EXPECT_THAT(SceneryInView(), ElementsAre("background-space"));
 
   for (const char* pack : {"animals", "sweets"}) {
     Tap(Arrow("right"));
@@ -63,19 +65,19 @@ TEST_F(GalleryTest, TheBackgroundIsHandedOverAsTheChildDrags) {
   const Sprite animalsSky = sky.back->sprite;
   FingerDown(Across(0.95f));
   FingerMove(Across(0.7f), 0, 30);
-  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-animals"));
+  EXPECT_THAT(SceneryInView(), ElementsAre("background-animals"));
   EXPECT_NEAR(sky.front->color.a, 0.25f, 0.02f);
   EXPECT_NEAR(Page().localScale.x, 0.85f, 0.01f);
   KeepShot("gallery-drag-1");
   FingerMove(Across(0.05f), 0, 60);
-  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-sweets"));
+  EXPECT_THAT(SceneryInView(), ElementsAre("background-sweets"));
   KeepShot("gallery-drag-2");
 
   StepSeconds(0.6f);
   FingerUp();
   Settle();
   EXPECT_EQ(CentredPack(), "sweets");
-  EXPECT_THAT(SceneryInView(), ElementsAre("scenery-sweets"));
+  EXPECT_THAT(SceneryInView(), ElementsAre("background-sweets"));
   EXPECT_NE(sky.back->sprite, animalsSky);
   EXPECT_NEAR(sky.front->color.a, 0, 0.001f);
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Tries out the gallery's full-screen fader.
+void BuildFaderScene();
