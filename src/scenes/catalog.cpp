@@ -4,6 +4,7 @@
 #include "scenes/developer/audio_scenes.h"
 #include "scenes/developer/fader_scene.h"
 #include "scenes/developer/language_scenes.h"
+#include "scenes/developer/menu_scenes.h"
 #include "scenes/gallery/gallery_scene.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/slicer_scene.h"
@@ -37,6 +38,9 @@ void RegisterCatalog() {
   RegisterToolkitSampleAsset();
 
   // Developer scenes, opened with --scene.
+  Scenes::Register("PackTitles", BuildPackTitlesScene);
+  Scenes::Register("TitlePictures", BuildTitlePicturesScene);
+  Scenes::Register("TestScroll", BuildTestScrollScene);
   Scenes::Register("Slicer", BuildSlicerScene);
   Scenes::Register("ForParentsDeveloper", BuildParentsDeveloperScene);
   Scenes::Register("Toolkit", BuildToolkitScene);

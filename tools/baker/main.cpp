@@ -7,6 +7,7 @@
 #include "sheets/contact_sheet.h"
 #include "site/site_jobs.h"
 #include "sound/sound_jobs.h"
+#include "titles/title_jobs.h"
 
 namespace baker {
 namespace {
@@ -56,6 +57,7 @@ void BakeAll(const Arguments& arguments, const Library& library) {
   AddSoundJobs(jobs, kAssets);  // First, because the tunes are the longest jobs.
   AddLevelJobs(jobs, Levels(), library);
   AddDrawingJobs(jobs, kAssets, library);
+  AddTitleJobs(jobs, kAssets);
   AddCopyJobs(jobs, kAssets);
   AddRuntimeConfigJob(jobs, release.buildNumber);
   const BakedFolder baked = BakeOrThrow(jobs, resources, stamps / "resources");

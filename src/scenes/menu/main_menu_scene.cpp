@@ -1,5 +1,6 @@
 #include "scenes/menu/main_menu_scene.h"
 
+#include "content/bundles_names_holder.h"
 #include "localization/localized_text.h"
 #include "menu/category_menu_controller.h"
 #include "menu/gallery_launch_logic.h"
@@ -18,42 +19,47 @@ using NewMenu::MainMenu;
 
 namespace {
 
-// Above the cards, which sort themselves around 2000.
+// Above the cards, which sort around 2000.
 constexpr int kButtonsOrder = 3000;
-constexpr Vec2 kParentsButtonSize{370, 120};
-constexpr int kCardAnimationMilliseconds = 800;
+constexpr Color kInk = Color::Hex(0x5440c4);
 
+// Low enough to be out of sight once it has risen by 150.
 Button& AddParentsButton(Object& canvas) {
-  Button& button = AddTextButton(canvas, "parents-button", "", kParentsButtonSize);
+  constexpr Vec2 kSize{330, 96};
+  Button& button = AddTextButton(canvas, "parents-button", "", kSize);
   Object& object = button.GetObject();
-  object.Rect().Place(kTopRight, -kParentsButtonSize / 2.f - Vec2(28, 24), kParentsButtonSize);
+  object.Rect().Pivot(kTopRight).Place(kTopRight, {-28, -28}, kSize);
   object.Get<Image>().color = kWhite;
-  Object& label = *object.FindChild("label");
-  label.Get<Text>().color = Color::Hex(0x5b45c9);
-  label.Add<LocalizedText>("for-parents");
-  button.interactable = false;
+
+  Object& icon = AddImage(object, "icon", "ui/parents").GetObject();
+  icon.Rect().Place(kLeft, {kSize.y / 2, -2}, Vec2(kSize.y));
+  Text& label = object.FindChild("label")->Get<Text>();
+  label.color = kInk;
+  label.GetObject().Rect().Stretch({kSize.y, 24, 8, 8});
+  label.GetObject().Add<LocalizedText>("for-parents");
   return button;
 }
 
-// After the cards, whose pack items must know their state before the menu is created.
-MainMenu& AddCarousel() {
-  Object& carousel = Object::Create("Carousel");
-  MakeCanvas(carousel);
-  std::vector<BundlesNamesHolder*> items;
-  for (const Pack pack : kPackOrder) items.push_back(&AddPackCard(carousel, pack));
+void AddButtons(MainMenu& menu) {
+  Object& canvas = Object::Create("buttons");
+  MakeCanvas(canvas, kButtonsOrder);
+  Button& parents = AddParentsButton(canvas);
+  parents.interactable = false;
+  parents.onClick.Add(menu, &MainMenu::ForParentsButtonClick);
+  menu.forParents = parents.GetObject();
+  menu.uiButtons = {parents};
+}
 
-  auto& menu = carousel.Add<MainMenu>();
-  auto& buttons = carousel.Add<CategoryMenuController>();
-  buttons.mainMenu = menu;
-  for (BundlesNamesHolder* item : items) {
-    item->_mainMenu = menu;
-    menu.menuItems.emplace_back(item->GetObject());
-    buttons.buttons.emplace_back(item->GetObject().Child(0).Get<CategoryGameButton>());
+void AddCards(MainMenu& menu) {
+  auto& controller = menu.GetObject().Add<CategoryMenuController>();
+  controller.mainMenu = menu;
+  controller.forParents = menu.forParents;
+  for (const Pack pack : kPackOrder) {
+    Object& item = AddPackCard(menu.GetObject(), pack);
+    item.Get<BundlesNamesHolder>()._mainMenu = menu;
+    menu.menuItems.push_back(item);
+    controller.buttons.push_back(item.Child(0).Get<CategoryGameButton>());
   }
-  menu.backgroundMainMenuSound = AudioClip::Load("sounds/menu-melody");
-  menu.packAnimSettings = {.Delay = kCardAnimationMilliseconds, .AudioClip = AudioClip::Load("sounds/pack-open")};
-  carousel.Add<GalleryLaunchLogic>()._mainMenu = menu;
-  return menu;
 }
 
 }  // namespace
@@ -61,15 +67,17 @@ MainMenu& AddCarousel() {
 void BuildMainMenu() {
   AddCamera();
   AddBackdrop("menu/backdrop");
-  AddParentalGate();
-  AddQuitPopup();
-  MainMenu& menu = AddCarousel();
-  menu.eventSystems = AddEventSystem().GetObject().SetActive(false);
 
-  Object& buttons = Object::Create("Buttons");
-  MakeCanvas(buttons, kButtonsOrder);
-  Button& forParents = AddParentsButton(buttons);
-  forParents.onClick.Add(menu, &MainMenu::ForParentsButtonClick);
-  menu.forParents = menu.GetObject().Get<CategoryMenuController>().forParents = forParents.GetObject();
-  menu.uiButtons = {forParents};
+  Object& root = Object::Create("main-menu");
+  MakeCanvas(root);
+  auto& menu = root.Add<MainMenu>();
+  root.Add<GalleryLaunchLogic>()._mainMenu = menu;
+  menu.backgroundMainMenuSound = AudioClip::Load("sounds/menu-melody");
+  menu.packAnimSettings = {.Delay = kCardMotionMilliseconds, .AudioClip = AudioClip::Load("sounds/pack-open")};
+  menu.eventSystems = AddEventSystem().GetObject().SetActive(false);
+  AddButtons(menu);
+  AddCards(menu);
+
+  AddQuitPopup();
+  AddParentalGate();
 }

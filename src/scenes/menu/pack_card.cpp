@@ -2,7 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_views.h"
+#include "engine/core/screen.h"
 #include "menu/category_game_button.h"
+#include "menu/main_menu.h"
 #include "menu/pack_box_animation.h"
 #include "menu/pack_loader.h"
 #include "menu/titles/pack_info_provider.h"
@@ -14,86 +16,98 @@ using namespace engine;
 
 namespace {
 
-// With the menu's spacing, this sets the distance from card to card.
-constexpr Vec2 kItemSize{380, 800};
-constexpr Vec2 kTouchArea{520, 660};
-constexpr float kCardHeight = -64;
-// As CategoryGameButton sets it.
-constexpr float kCardScale = 1.25f;
-constexpr float kClipSeconds = 0.75f;
-constexpr float kOffStage = 1400;
-constexpr float kRollDegrees = 70;
+constexpr float kCanvasUnitsPerWorldUnit = 100;
+constexpr float kNeighbourScale = 0.6f;
+constexpr float kNeighbourTilt = -5;
+// Cards sit below the middle, so that card and title together are centred.
+constexpr float kCardHeight = -55;
+// A little short of the time that the animator is given, so that every clip reaches its last pose.
+constexpr float kClipSeconds = kCardMotionMilliseconds / 1000.f - 0.05f;
 
-void SetScale(Object& card, float scale) { card.SetScale(scale * kCardScale); }
+// 0 on a 4:3 screen, 1 on a 16:9 one.
+float Wideness() { return std::clamp((Screen::Aspect() - 4.f / 3) / (16.f / 9 - 4.f / 3), 0.f, 2.f); }
+// From one card to the next: both neighbours are whole, and those beyond them are out of sight.
+float Pitch() { return Lerp(510.f, 660.f, Wideness()); }
+float CardScale() { return Lerp(0.98f, 1.14f, std::min(Wideness(), 1.f)); }
 
-// From -1, out on the left, through 0 to 1, out on the right.
-void Roll(Object& card, float side) {
-  card.SetLocalPosition({side * kOffStage, kCardHeight});
-  card.localRotation = -side * kRollDegrees;
+AnimationClip Slide(std::string trigger, Axis axis, float from, float to, Easing ease) {
+  const auto move = [axis](Object& card, float place) { card.Rect().anchoredPosition[axis] = place; };
+  return {std::move(trigger), kClipSeconds, {{{{0, from}, {kClipSeconds, to, ease}}, move}}};
 }
 
 void AddEntrancesAndExits(Object& card) {
+  const float aside = Pitch() * 1.1f;
+  constexpr float kAway = 1000;
   auto& animator = card.Add<Animator>();
   animator.enabled = false;
-  const auto add = [&](const char* trigger, Curve curve, void (*set)(Object&, float)) {
-    animator.clips.push_back({trigger, kClipSeconds, {{std::move(curve), set}}});
+  animator.clips = {
+      Slide("InC", kVertical, -kAway, kCardHeight, OutBack), Slide("OutC", kVertical, kCardHeight, kAway, InBack),
+      Slide("InL", kHorizontal, -aside, 0, OutBack),         Slide("OutL", kHorizontal, 0, -aside, InBack),
+      Slide("InR", kHorizontal, aside, 0, OutBack),          Slide("OutR", kHorizontal, 0, aside, InBack),
   };
-  add("InC", {{0.1f, 0}, {kClipSeconds, 1, OutBack}}, SetScale);
-  add("InL", {{0.1f, -1}, {kClipSeconds, 0, OutCubic}}, Roll);
-  add("InR", {{0.1f, 1}, {kClipSeconds, 0, OutCubic}}, Roll);
-  add("OutC", {{0, 1}, {0.15f, 0.92f, OutQuad}, {kClipSeconds, 1.14f, OutBack}}, SetScale);
-  add("OutL", {{0, 0}, {kClipSeconds, -1, InBack}}, Roll);
-  add("OutR", {{0, 0}, {kClipSeconds, 1, InBack}}, Roll);
 }
 
 SkeletonGraphic& AddCharacter(Object& card, Pack pack) {
-  Object& pivot = card.AddChild("character-pivot");
-  pivot.Rect();
-  auto& character = pivot.AddChild("character").Add<SkeletonGraphic>();
+  Object& holder = card.AddChild("character");
+  holder.Rect();
+  auto& character = holder.AddChild("skeleton").Add<SkeletonGraphic>();
   character.GetObject().Rect();
   character.raycastTarget = false;
   character.Initialize(SkeletonData::Load("skeletons/" + ScenePrefixOf(pack)));
-  character.skeleton.SetAnimation(0, "idle", true);
+  character.skeleton.SetAnimation(0, "idle", /*loop=*/true);
   return character;
 }
 
-void AddLean(Object& item, Image& face, Object& title, Object& characterPivot) {
-  auto& lean = item.Add<PackBoxAnimation>();
-  lean.SkeletonParent = characterPivot.Rect();
-  lean.NameRect = title.Rect();
-  lean.Name = title.Get<PackInfoProvider>().PackaNameImage();
-  lean.Background = face;
-  lean.divider = 16;
-  lean.AngleSpeed = -1.6f;
-  lean.skeletonSpeed = 0.6f;
-  lean.curve = {{0, 0}, {1, 1}};
-  lean.ColorDistance = 0.25f;
-  lean.Centred = kWhite.WithAlpha(0.35f);
-  lean.Distant = kWhite.WithAlpha(0);
+// The title turns about the card's centre, and has a glow behind it while its card is the chosen one.
+void AddTitle(Object& card, Pack pack) {
+  Object& title = card.AddChild("title");
+  title.Rect();
+  Image& glow = AddImage(title, "glow", "ui/glow");
+  glow.GetObject().Rect().Place(kCenter, {0, 345}, {760, 260});
+
+  auto& info = card.Add<PackInfoProvider>();
+  info.packName = MenuNameOf(pack);
+  info.packNameImage = glow;
+  info.packNameRichText = AddPackTitle(title, pack);
+}
+
+void AddShaping(Object& card, const CategoryGameButton& button) {
+  const float pitch = Pitch() / kCanvasUnitsPerWorldUnit;
+  auto& box = card.Add<PackBoxAnimation>();
+  box.Background = card.Get<Image>();
+  box.divider = pitch / (1 - kNeighbourScale);
+  box.NameRect = button.textTransform;
+  box.AngleSpeed = kNeighbourTilt / pitch;
+  box.SkeletonParent = button.skeletonPivotTransform->Rect();
+  box.skeletonSpeed = 2.5f;
+  // The character leans on its way, and stands nearly upright beside the centre.
+  box.curve = {{0, 1}, {0.5f, 1.6f}, {1, 0.4f}};
+  box.Name = button.textImage;
+  box.Centred = kWhite.WithAlpha(0.35f);
+  box.Distant = kWhite.WithAlpha(0);
+  box.ColorDistance = 2 / pitch;
 }
 
 }  // namespace
 
-BundlesNamesHolder& AddPackCard(Object& parent, Pack pack) {
-  Object& item = parent.AddChild("item");
-  item.Rect().sizeDelta = kItemSize;
+Object& AddPackCard(Object& parent, Pack pack) {
+  Object& item = parent.AddChild(MenuNameOf(pack));
+  item.Rect().sizeDelta.x = Pitch() - NewMenu::MainMenu::kItemSpacing;
+  item.SetScale(CardScale());
 
-  // The card itself takes the presses, on its title too, and nothing in it does.
-  Object& card = item.AddChild("card-" + MenuNameOf(pack));
-  card.Rect().Pivot({0.5f, 0.4f}).Place(kCenter, {0, kCardHeight}, kTouchArea);
-  card.Add<Image>(kClear);
+  Image& face = AddImage(item, "card-" + MenuNameOf(pack), "packs/" + ScenePrefixOf(pack) + "/card");
+  face.raycastTarget = true;
+  Object& card = face.GetObject();
+  card.Rect().anchoredPosition.y = kCardHeight;
   card.Add<PackLoader>().packName = MenuNameOf(pack);
-
-  Image& face = AddImage(card, "face", "packs/" + ScenePrefixOf(pack) + "/card");
-  Object& title = AddPackTitle(card, pack);
   SkeletonGraphic& character = AddCharacter(card, pack);
-  BundlesNamesHolder& holder = AddPackItem(item, card, &character, pack);
-  for (Object* part : card.Children()) part->Rect().anchorMin = part->Rect().anchorMax = card.Rect().pivot;
+  AddTitle(card, pack);
+  AddPackItem(item, card, &character, pack);
 
   auto& button = card.Add<CategoryGameButton>();
   button.FillFromHierarchy();
   button.skeletonPivotTransform = character.GetObject().Parent();
   AddEntrancesAndExits(card);
-  AddLean(item, face, title, *button.skeletonPivotTransform);
-  return holder;
+  AddShaping(card, button);
+  return item;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "content/bundles_names_holder.h"
+#include "content/pack.h"
+#include "engine/core/object.h"
 
-// Adds a carousel item with its card, "card-" and the pack's menu name. The caller sets the pack item's `_mainMenu`.
-BundlesNamesHolder& AddPackCard(engine::Object& parent, Pack pack);
+// How long the cards take to come in and to go out.
+inline constexpr int kCardMotionMilliseconds = 850;
+
+// Adds an item for the main menu's carousel, sized for the screen. Its first child is the card "card-<menu pack name>".
+engine::Object& AddPackCard(engine::Object& parent, Pack pack);

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "content/pack.h"
-#include "engine/core/object.h"
+#include "engine/text/text.h"
 
-// Adds the child "title" to a card: a glow, and the pack's name with its shadow, bent over the card's round face.
-// It carries a PackInfoProvider, and turns about the card's centre.
-engine::Object& AddPackTitle(engine::Object& card, Pack pack);
-
-// The pack as the title tables spell it.
-std::string TitleNameOf(Pack pack);
+// Adds the pack's name in the current language to `parent`, curved over a card at its centre, with a shadow.
+engine::Text& AddPackTitle(engine::Object& parent, Pack pack);
