@@ -37,16 +37,26 @@ class QuadMaker {
 
   void AddLayer(const Layer& layer) {
     _layer = layer;
+    const auto first = std::ssize(quads);
     for (_index = 0; _index < _layout.clusters.size(); ++_index) {
       for (const PlacedGlyph& glyph : Current().glyphs) AddGlyph(glyph);
       if (Current().style.underline && !layer.color) AddUnderline();
     }
+    GroupByPage(first);
   }
 
   std::vector<GlyphQuad> quads;
 
  private:
   const Cluster& Current() const { return _layout.clusters[_index]; }
+
+  // Each change of page costs a draw call.
+  void GroupByPage(ptrdiff_t first) {
+    for (auto next = quads.begin() + first; next != quads.end();) {
+      const GlyphPage* page = next->page.get();
+      next = std::stable_partition(next, quads.end(), [&](const GlyphQuad& quad) { return quad.page.get() == page; });
+    }
+  }
 
   void AddGlyph(const PlacedGlyph& glyph) {
     const int size = RasterSize(Current().fontSize * _pixelScale);
