@@ -104,6 +104,15 @@ TEST_F(MainMenuTest, ASmudgedPressDoesNotTurnTheNextSideTapIntoAClick) {
   EXPECT_EQ(Settled(), "sweets");
 }
 
+TEST_F(MainMenuTest, APressCutShortByTheBackgroundIsNoClick) {
+  Open();
+  FingerDown(Named("card-animals"));
+  app->SetPaused(true);
+  app->SetPaused(false);
+  Step(2);
+  EXPECT_FALSE(Menu().isClicked);
+}
+
 TEST_F(MainMenuTest, TheCentredCardOpensItsGalleryOnceItHasArrived) {
   Open();
   Prefs::SetString("lastClickedPack", "space");

@@ -16,7 +16,7 @@ constexpr Vec2 kWindowSize{160, 130};
 // An arrow touches the zone just as its top leaves the window.
 constexpr Vec2 kZoneSize{100, 60};
 // The cards' own canvases lie below this.
-constexpr int kSparkOrder = 50;
+constexpr int kSparkOrder = 2100;
 
 Object& AddGroup(Object& parent, std::string name, Vec2 size = {}) {
   Object& group = parent.AddChild(std::move(name));
