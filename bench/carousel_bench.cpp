@@ -6,7 +6,9 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/image.h"
 #include "engine/render/visuals.h"
+#include "menu/gallery/gallery_view.h"
 #include "scenes/catalog.h"
 #include "support/temp_dir.h"
 
@@ -15,14 +17,15 @@ using namespace engine;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-// The intro, and the menu's entrance.
-constexpr int kFramesToMenu = 600;
+// The intro, and the scene's entrance.
+constexpr int kFramesToScene = 600;
 
-Settings HeadlessSettings(const TempDir& data, int width) {
+Settings HeadlessSettings(const TempDir& data, int width, const std::string& scene) {
   Settings settings = Settings::OfBuild();
   settings.dataDir = data.Path();
   settings.headless = true;
   settings.services.clear();
+  settings.scene = scene;
   settings.width = width;
   settings.height = 1080;
   return settings;
@@ -36,14 +39,18 @@ double Percentile99(std::vector<double> values) {
   return values[values.size() * 99 / 100];
 }
 
-// A frame's work, short of rasterising, while a finger drags the main menu. The argument is the screen's width.
-// The budget is 0.5 ms at the 99th percentile, and 40 draw calls.
-void CarouselDrag(benchmark::State& state) {
-  const TempDir data;
-  Engine app(HeadlessSettings(data, int(state.range(0))));
+bool StartIn(Engine& app, const std::string& scene) {
   LaunchGame();
-  for (int i = 0; i < kFramesToMenu; ++i) app.Step(kFrame);
-  if (Scenes::ActiveName() != "MainMenu_Remaster") return state.SkipWithError("the menu did not open");
+  for (int i = 0; i < kFramesToScene; ++i) app.Step(kFrame);
+  return Scenes::ActiveName() == scene;
+}
+
+// A frame's work, short of rasterising, while a finger drags the scene's carousel. The argument is the screen's width.
+// The main menu's budget is 0.5 ms at the 99th percentile, and 40 draw calls.
+void CarouselDrag(benchmark::State& state, const std::string& scene) {
+  const TempDir data;
+  Engine app(HeadlessSettings(data, int(state.range(0)), scene));
+  if (!StartIn(app, scene)) return state.SkipWithError("the scene did not open");
 
   DrawList list;
   std::vector<double> milliseconds;
@@ -59,6 +66,40 @@ void CarouselDrag(benchmark::State& state) {
   state.counters["p99_ms"] = Percentile99(milliseconds);
   state.counters["draw_calls"] = double(drawCalls);
 }
-BENCHMARK(CarouselDrag)->Arg(1440)->Arg(1920)->Arg(2520)->Iterations(5000)->Unit(benchmark::kMillisecond);
+
+void OnEveryScreen(benchmark::internal::Benchmark* run) {
+  run->Arg(1440)->Arg(1920)->Arg(2520)->Iterations(5000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(CarouselDrag, menu, "MainMenu_Remaster")->Apply(OnEveryScreen);
+BENCHMARK_CAPTURE(CarouselDrag, gallery, "Gallery")->Apply(OnEveryScreen);
+
+void DecodePictures(const Object& root) {
+  for (const Image* image : root.FindAllInChildren<Image>()) {
+    if (image->sprite) image->sprite.texture->Pixels();
+  }
+}
+
+// From the main menu to the gallery's first frame, with the pictures of the opening page and its scenery decoded one
+// after another. (A window decodes all pages' pictures on workers.) The budget is 100 ms.
+void GalleryReady(benchmark::State& state) {
+  const TempDir data;
+  Engine app(HeadlessSettings(data, 1920, "MainMenu_Remaster"));
+  if (!StartIn(app, "MainMenu_Remaster")) return state.SkipWithError("the menu did not open");
+
+  DrawList list;
+  for (auto _ : state) {
+    Scenes::Load("Gallery");
+    app.Step(kFrame, [&] { PaintScene(list); });
+    const Ref<Object> page = GalleryView::Instance->GetCurrentObjectInCenter();
+    DecodePictures(*page);
+    DecodePictures(BackgroundOfPage(*page).GetObject());
+
+    state.PauseTiming();
+    Scenes::Load("MainMenu_Remaster");
+    app.Step(kFrame);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(GalleryReady)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

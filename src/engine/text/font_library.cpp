@@ -29,7 +29,8 @@ struct Family {
 };
 
 constexpr Family kRounded{"Nunito", Source::Resources};
-constexpr Family kLoopedThai{"NotoLoopedThai", Source::Noto, kTallLine};
+// Not Noto Looped Thai, which drops a tone mark onto the vowel sign below it.
+constexpr Family kLoopedThai{"NotoSerifThai", Source::Noto, kTallLine};
 constexpr Family kFallbackOrder[] = {
     kRounded,
     {"NotoSans", Source::Noto},

@@ -19,12 +19,21 @@ namespace {
 constexpr float kLeastPitch = 1700;
 constexpr float kPageHeight = 900;
 constexpr float kIconMargin = 26;
+// Between the pages and the controls. Icons are drawn after all tiles, so that the tiles share their draw calls.
+constexpr int kIconOrder = 2500;
+
+void DrawAboveTiles(Object& object) {
+  auto& canvas = object.Add<Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingOrder = kIconOrder;
+}
 
 void AddDownloadMark(GameButton& button, bool needsFetching) {
   Object& tile = button.GetObject();
   const auto add = [&](const char* name, const char* picture, Color tint, float size) -> Image& {
     Image& image = AddImage(tile, name, picture, tint);
     image.GetObject().SetActive(needsFetching).Rect().Place(kBottomRight, {-44, 48}, Vec2(size));
+    if (needsFetching) DrawAboveTiles(image.GetObject());
     return image;
   };
   button.backgroundImageForDownload = add("download-backing", "ui/circle-small", kWhite, 76);
@@ -40,6 +49,7 @@ Object& AddLevelButton(Object& grid, Pack pack, int number) {
   Image& tile = AddImage(grid, "level-" + std::to_string(number), isFinished ? "ui/tile-done" : "ui/tile");
   Image& icon = AddImage(tile.GetObject(), "icon", "icons/" + scene + (isFinished ? "-colour" : "-line"));
   icon.preserveAspect = true;
+  DrawAboveTiles(icon.GetObject());
   icon.GetObject().Rect().Stretch({kIconMargin, kIconMargin, kIconMargin - 4, kIconMargin + 4});
   // The gallery takes a tap on a child of the button, and the icon does not reach the tile's edge.
   AddBlock(tile.GetObject(), "touch", kClear).raycastTarget = true;
