@@ -1,5 +1,6 @@
 #include "scenes/shell/first_scene.h"
 
+#include "engine/core/service.h"
 #include "engine/core/settings.h"
 #include "engine/locale/catalogue.h"
 #include "localization/language_changer.h"
@@ -7,6 +8,7 @@
 #include "scenes/content/bundle_controllers.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/stage.h"
+#include "scenes/services/app_services.h"
 #include "shell/audio/button_click_handler.h"
 #include "shell/audio/mute_background_music_listener.h"
 #include "shell/custom_app_controller.h"
@@ -53,7 +55,10 @@ void BuildFirstScene() {
   AddLanguageChoice();
   auto& startUp = Object::Create("Start-up").Add<EngineUtils::IntroScene>();
   ConfigureStartUp(startUp);
-  if (!Settings::Current().scene.empty()) startUp.sceneToLoad = Settings::Current().scene;
+  // Only the first time: going back from that scene leads here again, and must end in the menu and not in a circle.
+  static RunScoped<bool> hasRun;
+  if (!std::exchange(*hasRun, true) && !Settings::Current().scene.empty())
+    startUp.sceneToLoad = Settings::Current().scene;
   AddPersistentObjects();
-  AddBundleControllers();
+  AddAppServices();
 }

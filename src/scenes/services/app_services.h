@@ -1,0 +1,4 @@
+#pragma once
+
+// The first scene's experiment client, analytics sender and analytics SDK switch.
+void AddAppServices();
