@@ -26,5 +26,10 @@ if(VANTORO_SANITIZE)
   target_link_libraries(sanitizers INTERFACE leak-check $<TARGET_OBJECTS:leak-check>)
 endif()
 
+option(VANTORO_FUZZ "Instrument the game for libFuzzer, and build vantoro-fuzz" OFF)
+if(VANTORO_FUZZ)
+  target_compile_options(sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

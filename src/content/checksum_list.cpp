@@ -1,8 +1,6 @@
 #include "content/checksum_list.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 #include "content/bundle_names.h"
 #include "engine/bundle/bundle_cache.h"
@@ -13,20 +11,6 @@
 using namespace engine;
 
 namespace {
-
-using ChecksumList = std::vector<ChecksumEntry>;
-
-std::optional<ChecksumList> Parse(std::string_view text) {
-  const auto json = Json::Parse(text);
-  if (!json || !json->IsArray()) return std::nullopt;
-  ChecksumList list;
-  for (const Json& item : json->Items()) {
-    const Json& name = item.MemberIgnoringCase("name");
-    if (!name.IsString()) return std::nullopt;
-    list.push_back({name.AsString(), item.MemberIgnoringCase("crc").AsText()});
-  }
-  return list;
-}
 
 void ClearChangedBundles(const ChecksumList& before, const ChecksumList& now, BundleStem stemOf) {
   for (const ChecksumEntry& old : before) {
@@ -40,12 +24,25 @@ void ClearChangedBundles(const ChecksumList& before, const ChecksumList& now, Bu
 
 }  // namespace
 
+std::optional<ChecksumList> ReadChecksumList(std::string_view text) {
+  const auto json = Json::Parse(text);
+  if (!json || !json->IsArray()) return std::nullopt;
+  ChecksumList list;
+  for (const Json& item : json->Items()) {
+    const Json& name = item.MemberIgnoringCase("name");
+    if (!name.IsString()) return std::nullopt;
+    list.push_back({name.AsString(), item.MemberIgnoringCase("crc").AsText()});
+  }
+  return list;
+}
+
 void ApplyChecksumList(const WebRequest& answer, const std::filesystem::path& storedList, BundleStem stemOf) {
   if (answer.Text().empty()) return;
   log::Info("engineWebRequest.downloadHandler.text: {}", answer.Text());
-  const auto now = Parse(answer.Text());
+  const auto now = ReadChecksumList(answer.Text());
   if (!answer.Succeeded() || !now) return;
   // Clearing comes first: were the app killed in between, the next start would still see the change.
-  if (const auto before = Parse(files::Read(storedList).value_or(""))) ClearChangedBundles(*before, *now, stemOf);
+  if (const auto before = ReadChecksumList(files::Read(storedList).value_or("")))
+    ClearChangedBundles(*before, *now, stemOf);
   files::Write(storedList, answer.Text());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/net/web_request.h"
 
@@ -11,6 +13,11 @@ struct ChecksumEntry {
   std::string name;
   std::string crc;
 };
+
+using ChecksumList = std::vector<ChecksumEntry>;
+
+// Takes any bytes. Nothing unless they are an array of named entries.
+std::optional<ChecksumList> ReadChecksumList(std::string_view text);
 
 // Gives the scene name that a listed file stands for.
 using BundleStem = std::string (*)(std::string fileName);
