@@ -62,7 +62,7 @@ TEST_F(StartUpTest, OpeningTheFirstSceneAgainDoublesNoController) {
   Start("AudioTest");
   Scenes::Load("Intro");
   Step(2);
-  ASSERT_TRUE(Reach("AudioTest"));
+  ASSERT_TRUE(Reach("MainMenu_Remaster")) << "the chosen scene is opened only once";
   for (const char* name :
        {SceneTransition::kObjectName, "[Notification Controller]", "[Rate Us Controller]", "Back Key", "Click Sound"}) {
     EXPECT_EQ(std::ranges::count(Scenes::Top().Children(), name, &Object::name), 1) << name;
