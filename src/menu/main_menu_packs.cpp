@@ -11,6 +11,7 @@
 #include "menu/menu_prefs.h"
 #include "menu/pack_loader.h"
 #include "menu/titles/pack_info_provider.h"
+#include "shelf/shelf_canvas_controller.h"
 #include "shell/audio/button_click_handler.h"
 #include "shell/scene_transition.h"
 
@@ -64,6 +65,7 @@ void MainMenu::BeginLeaving() {
 
 void MainMenu::MoveUIElementsOnGalleryLoad() {
   tween::LocalMove(forParents, kVertical, kParentsButtonRise, kParentsButtonSeconds).Relative().Ease(InBack);
+  if (ShelfCanvasController::instance) ShelfCanvasController::instance->HideShelf();
 }
 
 void MainMenu::LoadGallery(const std::string& packName) {

@@ -11,6 +11,7 @@
 #include "scenes/menu/main_menu_scene.h"
 #include "scenes/parents/parents_assets.h"
 #include "scenes/parents/parents_scene.h"
+#include "scenes/shelf/shelf_scenes.h"
 #include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
 #include "scenes/toolkit/screen_transition_canvas.h"
@@ -30,6 +31,8 @@ void RegisterCatalog() {
 
   // For grown-ups.
   Scenes::Register("ForParents", BuildParentsScene);
+  Scenes::Register("ShelfScene", BuildShelfScene);
+  Scenes::Register("ShelfForParents", BuildShelfForParentsScene);
 
   // Templates and settings assets.
   RegisterParentsAssets();

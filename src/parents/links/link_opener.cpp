@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/locale/catalogue.h"
 #include "parents/links/replace_all.h"
+#include "shelf/shelf_data.h"
 #include "toolkit/my_native_bindings.h"
 #include "toolkit/platform_utils.h"
 #include "toolkit/sound_player.h"
@@ -50,7 +51,8 @@ void ShowNoInternetAlert() {
 }
 
 std::string StoreUrlOrAlert() {
-  const std::string url;
+  const auto shelf = EngineUtils::Shelf::ShelfData::_instance;
+  const std::string url = shelf ? shelf->GetCurrentAppStoreUrl() : "";
   log::Info("rate_us click url: {}", url);
   if (url.empty()) ShowNoInternetAlert();
   return url;

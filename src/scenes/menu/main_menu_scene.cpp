@@ -12,6 +12,7 @@
 #include "scenes/kit/stage.h"
 #include "scenes/menu/pack_card.h"
 #include "scenes/menu/pack_order.h"
+#include "scenes/shelf/shelf_button.h"
 #include "scenes/shell/quit_popup.h"
 
 using namespace engine;
