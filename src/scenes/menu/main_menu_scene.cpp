@@ -49,6 +49,7 @@ void AddButtons(MainMenu& menu) {
   parents.onClick.Add(menu, &MainMenu::ForParentsButtonClick);
   menu.forParents = parents.GetObject();
   menu.uiButtons = {parents};
+  AddShelfButton(canvas);
 }
 
 void AddCards(MainMenu& menu) {
