@@ -102,7 +102,10 @@ Shaper::Shaper(std::span<const StyledCharacter> characters, const TextFormat& fo
     if (rightToLeft && (text.empty() || text.back() == '\n')) append({kRightToLeftOverride, character.style});
     append(character);
   }
-  Attributes attributes(format.characterSpacing, std::string(language), rightToLeft);
+  // A text that was only reversed, and has no joined forms of its own, still needs joining.
+  const bool keepForms =
+      rightToLeft && std::ranges::any_of(characters, IsArabicPresentationForm, &StyledCharacter::code);
+  Attributes attributes(format.characterSpacing, std::string(language), keepForms);
   AddRuns(attributes, _sources);
   pango_layout_set_text(_layout.get(), text.data(), static_cast<int>(text.size()));
   pango_layout_set_attributes(_layout.get(), attributes.List());

@@ -23,6 +23,10 @@ bool IsRightToLeft(char32_t code) {
   return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
 }
 
+bool IsArabicPresentationForm(char32_t code) {
+  return (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFC);
+}
+
 bool IsAttached(char32_t code) { return g_unichar_ismark(code) || g_unichar_type(code) == G_UNICODE_FORMAT; }
 
 char32_t Mirrored(char32_t code) {

@@ -11,6 +11,7 @@ void AppendUtf8(std::string& text, char32_t code);
 
 bool IsBlank(char32_t code);
 bool IsRightToLeft(char32_t code);
+bool IsArabicPresentationForm(char32_t code);
 // Marks and joiners, which have to be shaped together with the character before them.
 bool IsAttached(char32_t code);
 // ")" for "(", and so on; other characters stay.

@@ -49,6 +49,7 @@ TEST_F(TextLayoutTest, VisualOrderIsDrawnAsStoredAndWrapsFromTheRight) {
   EXPECT_EQ(Glyphs(LayOut(visual)), Glyphs(LayOut(logical)));
   EXPECT_EQ(Glyphs(LayOut(visual, {110, 200})), Glyphs(LayOut({.text = "שלום"})));
   EXPECT_EQ(Glyphs(LayOut({.text = "\uFEDE\uFEA3", .visualOrder = true})), Glyphs(LayOut({.text = "حل"})));
+  EXPECT_EQ(Glyphs(LayOut({.text = "\u0644\u062D", .visualOrder = true})), Glyphs(LayOut({.text = "حل"})));
   EXPECT_EQ(Glyphs(LayOut({.text = "one two", .visualOrder = true}, {80, 200})), Glyphs(LayOut({.text = "one"})));
 }
 
