@@ -1,0 +1,83 @@
+#include "timed_game.h"
+
+#include <numeric>
+
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/core/service.h"
+#include "engine/input/input_queue.h"
+#include "engine/render/display.h"
+#include "engine/render/visuals.h"
+#include "figures.h"
+#include "scenes/catalog.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kWorkBudgetMilliseconds = 0.5;
+constexpr int kEntranceFrames = 90;
+constexpr int kMostFramesToScene = 3600;
+
+Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless, int width) {
+  Settings settings = Settings::OfBuild();
+  settings.dataDir = data.Path();
+  settings.headless = headless;
+  settings.services.clear();
+  settings.seed = 1;
+  settings.scene = scene;
+  settings.width = width;
+  settings.height = 1080;
+  return settings;
+}
+
+Vec2 SweepPoint(int frame) { return Screen::Size() * Vec2(0.5f + 0.45f * std::sin(float(frame) / 25), 0.5f); }
+
+}  // namespace
+
+double TimedGame::Frames::PerSecond() const {
+  return 1000 * double(milliseconds.size()) / std::reduce(milliseconds.begin(), milliseconds.end());
+}
+
+void TimedGame::Frames::ReportWork(const std::string& what, int drawCallBudget) const {
+  ReportAtMost(what + ": frame work at p99", Percentile(milliseconds, 99), kWorkBudgetMilliseconds, "ms");
+  ReportAtMost(what + ": draw calls", double(mostDrawCalls), drawCallBudget);
+}
+
+TimedGame::TimedGame(const std::string& scene, Output output, int width)
+    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList, width)) {
+  LaunchGame();
+  Reach(scene);
+  if (scene != Scenes::Names().front()) Step(kEntranceFrames);
+  TakeFrames();
+}
+
+void TimedGame::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    const Stopwatch watch;
+    _app.Step(kFrameSeconds, [this] { Draw(); });
+    _frames.milliseconds.push_back(watch.Milliseconds());
+    _frames.mostDrawCalls = std::max(_frames.mostDrawCalls, _list.batches.size());
+  }
+}
+
+void TimedGame::Sweep(int frames) {
+  for (int frame = 0; frame <= frames; ++frame) {
+    const TouchPhase phase = frame == 0 ? TouchPhase::Began : frame < frames ? TouchPhase::Moved : TouchPhase::Ended;
+    InputQueue::Touch(0, phase, SweepPoint(frame));
+    Step();
+  }
+}
+
+void TimedGame::Reach(std::string_view scene) {
+  for (int frame = 0; Scenes::ActiveName() != scene; ++frame) {
+    if (frame == kMostFramesToScene) throw std::runtime_error(std::string(scene) + " did not open");
+    Step();
+  }
+}
+
+void TimedGame::Draw() {
+  PaintScene(_list);
+  if (_output == Output::Window) Service<Display>().Present(_list);
+}

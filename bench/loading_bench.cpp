@@ -1,0 +1,81 @@
+// What opening a scene costs in time, and what it leaves behind.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "engine/core/scenes.h"
+#include "gameplay/level_packs.h"
+#include "harness/figures.h"
+#include "harness/process.h"
+#include "harness/timed_game.h"
+#include "support/level_player.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kMenu = "MainMenu_Remaster";
+
+std::vector<std::string> AllLevels() {
+  std::vector<std::string> scenes;
+  for (const std::string_view pack : kLevelPacks) {
+    for (int number = 1; number <= kLevelsPerPack; ++number) {
+      scenes.push_back(LevelName{std::string(pack), number}.SceneName());
+    }
+  }
+  return scenes;
+}
+
+void Open(TimedGame& game, const std::string& scene) {
+  Scenes::Load(scene);
+  game.Reach(scene);
+}
+
+// From the main menu until the scene's first frame is in the window, with its pictures decoded and uploaded.
+std::vector<double> MillisecondsToOpen(const std::vector<std::string>& scenes) {
+  TimedGame game(kMenu, TimedGame::Output::Window);
+  std::vector<double> milliseconds;
+  for (const std::string& scene : scenes) {
+    const Stopwatch watch;
+    Open(game, scene);
+    milliseconds.push_back(watch.Milliseconds());
+    Open(game, kMenu);
+  }
+  return milliseconds;
+}
+
+void LevelReady(benchmark::State& state) {
+  for (auto _ : state)
+    ReportAtMost("level ready, at p95 of all", Percentile(MillisecondsToOpen(AllLevels()), 95), 60, "ms");
+}
+BENCHMARK(LevelReady)->Iterations(1);
+
+void GalleryReady(benchmark::State& state) {
+  const std::vector<std::string> visits(21, "Gallery");
+  for (auto _ : state) ReportAtMost("gallery ready", Median(MillisecondsToOpen(visits)), 100, "ms");
+}
+BENCHMARK(GalleryReady)->Iterations(1);
+
+double MebibytesAfterPlaying(TimedGame& game, const std::string& level) {
+  Open(game, level);
+  LevelPlayer([&] { game.Step(); }).PlayToPopup();
+  // A window would have decoded these.
+  for (const DrawList::Batch& batch : game.Drawn().batches) {
+    if (batch.texture) batch.texture->Pixels();
+  }
+  game.TakeFrames();
+  return MebibytesOf(getpid(), "VmRSS");
+}
+
+// The first level is played again at the end, because levels differ in what they need.
+void MemoryOverAllLevels(benchmark::State& state) {
+  const std::vector<std::string> levels = AllLevels();
+  for (auto _ : state) {
+    TimedGame game(kMenu);
+    const double first = MebibytesAfterPlaying(game, levels.front());
+    for (size_t i = 1; i < levels.size(); ++i) MebibytesAfterPlaying(game, levels[i]);
+    ReportAtMost("memory gained over all levels", MebibytesAfterPlaying(game, levels.front()) - first, 5, "MiB");
+  }
+}
+BENCHMARK(MemoryOverAllLevels)->Iterations(1);
+
+}  // namespace
