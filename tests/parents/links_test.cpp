@@ -1,5 +1,6 @@
 #include "engine/device/alerts.h"
 #include "parents_test.h"
+#include "shelf/shelf_data.h"
 
 using namespace engine;
 using namespace testing;
@@ -62,6 +63,20 @@ TEST_F(ParentsLinksTest, ALinkIsLockedForASecondEvenIfItsPageIsHiddenMeanwhile) 
   Open("Settings");
   Press(Named("privacy-policy"));
   EXPECT_EQ(Opened().size(), 2u);
+}
+
+TEST_F(ParentsLinksTest, RatingOpensTheStorePageThatTheShelfListsForThisApp) {
+  UseService();
+  server.Answer("/shelf/v3/android/metadata.en.json",
+                fmt::format(R"({{"md5": "1", "root": "{}", "data": "{}"}})", server.Url("/shelf"),
+                            server.Url("/shelf/apps.json")));
+  server.Answer("/shelf/apps.json", R"({"apps": [{"bundleId": "com.vantoro.picture.book", "icon": "i.png",
+      "banner": "b.png", "url": "https://example.org/store/picture-book"}]})");
+  Visit();
+  ASSERT_TRUE(AwaitNetwork([] { return !EngineUtils::Shelf::ShelfData::cloneApps->empty(); }));
+  Press(Named("rate-us"));
+  EXPECT_THAT(Opened(), ElementsAre("https://example.org/store/picture-book"));
+  EXPECT_FALSE(Alerts::Current());
 }
 
 TEST_F(ParentsLinksTest, RatingWithoutAStoreAddressShowsAnAlert) {

@@ -69,14 +69,16 @@ TEST_F(ParentsPagesTest, AQuestionUnfoldsAndFoldsItsAnswer) {
   }
 }
 
-TEST_F(ParentsPagesTest, TheBackKeyReturnsToThePreviousSceneAndItsRotationRules) {
-  Visit();
-  EXPECT_TRUE(AutoRotation::Current().toPortrait);
-  Scenes::Register("Elsewhere", [] {});
-  EngineUtils::SceneTransition::_instance()->previouSceneName = "Elsewhere";
-  PressBack();
-  EXPECT_TRUE(Reach("Elsewhere"));
-  EXPECT_FALSE(AutoRotation::Current().toPortrait);
+TEST_F(ParentsPagesTest, TheBackKeyAndTheBackButtonReturnToTheMenuAndItsRotationRules) {
+  Start();
+  for (const bool byKey : {true, false}) {
+    EngineUtils::SceneTransition::_instance()->LoadSceneWithTransition("ForParents");
+    ASSERT_TRUE(Reach("ForParents"));
+    EXPECT_TRUE(AutoRotation::Current().toPortrait);
+    byKey ? PressBack() : Tap(Named("back"));
+    ASSERT_TRUE(Reach("MainMenu_Remaster"));
+    EXPECT_FALSE(AutoRotation::Current().toPortrait);
+  }
 }
 
 TEST_F(ParentsPagesTest, ADownloadGoesOnASecondTapWithinTwoSeconds) {
