@@ -43,6 +43,12 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, std::string_
   return text;
 }
 
+bool AppStorage::HasJSON(AppSection section, std::string_view fileName) {
+  const auto path = GetPath(section, fileName, kJson);
+  std::error_code ignored;
+  return path && exists(*path, ignored);
+}
+
 std::shared_ptr<Texture> AppStorage::LoadTexture2D(AppSection section, std::string_view fileName) {
   const auto path = GetPath(section, fileName, kPng);
   const auto bytes = path ? files::Read(*path) : std::nullopt;

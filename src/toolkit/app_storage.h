@@ -25,6 +25,7 @@ class AppStorage {
   static bool SaveTexture2D(AppSection section, std::string_view fileName, engine::Texture& texture);
 
   static std::optional<std::string> LoadJSON(AppSection section, std::string_view fileName);
+  static bool HasJSON(AppSection section, std::string_view fileName);
   // Null when the file is missing or does not decode.
   static std::shared_ptr<engine::Texture> LoadTexture2D(AppSection section, std::string_view fileName);
 

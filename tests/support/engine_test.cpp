@@ -17,9 +17,10 @@ EngineTest::EngineTest() : settings(Settings::OfBuild()) {
   settings.headless = true;
   settings.services.clear();
   settings.seed = 1;
-  log::SetListener([this](log::Level, std::string_view line) {
+  log::SetListener([this](log::Level level, std::string_view line) {
     const std::scoped_lock lock(_logLock);
     _log.emplace_back(line);
+    if (level != log::Level::Info) _complaints.emplace_back(line);
   });
 }
 
@@ -66,4 +67,9 @@ bool EngineTest::AwaitNetwork(const std::function<bool()>& condition) {
 int EngineTest::Logged(std::string_view text) const {
   const std::scoped_lock lock(_logLock);
   return int(std::ranges::count_if(_log, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+std::vector<std::string> EngineTest::Complaints() const {
+  const std::scoped_lock lock(_logLock);
+  return _complaints;
 }

@@ -35,6 +35,8 @@ class EngineTest : public testing::Test {
 
   // How many log lines so far, of any level, contain `text`.
   int Logged(std::string_view text) const;
+  // The warnings and errors so far: what a player would see on the console.
+  std::vector<std::string> Complaints() const;
 
   TempDir dataDir;
   engine::Settings settings;
@@ -44,4 +46,5 @@ class EngineTest : public testing::Test {
  private:
   mutable std::mutex _logLock;
   std::vector<std::string> _log;
+  std::vector<std::string> _complaints;
 };

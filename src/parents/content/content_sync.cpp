@@ -74,9 +74,10 @@ void ForParentsController::SaveUpdatedContent() {
 
 void ForParentsController::LoadExistContent() {
   log::Info("LoadExistContent");
-  if (auto data = ReadDataDocument(AppStorage::LoadJSON(kSection, kDataFile).value_or(""))) {
-    return ShowDocument(std::move(*data));
-  }
+  // Having nothing cached is no error: without a service it is the usual case.
+  const auto cached =
+      AppStorage::HasJSON(kSection, kDataFile) ? AppStorage::LoadJSON(kSection, kDataFile) : std::nullopt;
+  if (auto data = ReadDataDocument(cached.value_or(""))) return ShowDocument(std::move(*data));
   // The hash outlives a wiped data folder, and would keep the document from ever being fetched again.
   if (!AppPlayerPrefs::GetString(kSection, AppStorageKey::Meta).empty()) {
     AppPlayerPrefs::SetString(kSection, AppStorageKey::Meta, "");
