@@ -1,7 +1,6 @@
 #include "gate/paretal_gate_title.h"
 
 #include "engine/locale/catalogue.h"
-#include "engine/text/text.h"
 
 namespace ParentalGateMathUtils {
 
@@ -54,16 +53,6 @@ const locale::TextTable ParetalGateTitle::quitGameLocalization{
 
 const locale::TableText& ParetalGateTitle::GetDefaultLanguageQuitTitle() {
   return quitGameLocalization.Lookup(locale::CurrentLanguageCode());
-}
-
-void ParetalGateTitle::Start() {
-  Text& label = GetObject().Get<Text>();
-  const locale::TableText& title = GetDefaultLanguageQuitTitle();
-  label.font = locale::CurrentLanguage() == "Thai" ? fontThai : fontGeneral;
-  label.text = title.text;
-  label.visualOrder = title.visualOrder;
-  // Wrapped, a text stored as drawn would have its lines in the wrong order.
-  label.wordWrap &= !title.visualOrder;
 }
 
 }  // namespace ParentalGateMathUtils

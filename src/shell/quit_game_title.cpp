@@ -1,7 +1,6 @@
 #include "shell/quit_game_title.h"
 
 #include "engine/locale/catalogue.h"
-#include "engine/text/text.h"
 
 namespace Vantoro::engine_utils::QuitGameTitle {
 
@@ -54,16 +53,6 @@ const TextTable QuitGameTitle::quitGameLocalization{
 
 const TableText& QuitGameTitle::GetDefaultLanguageQuitTitle() {
   return quitGameLocalization.Lookup(CurrentLanguageCode());
-}
-
-void QuitGameTitle::Start() {
-  auto& label = GetObject().Get<engine::Text>();
-  const TableText& question = GetDefaultLanguageQuitTitle();
-  label.font = CurrentLanguage() == "Thai" ? fontThai : fontGeneral;
-  label.text = question.text;
-  label.visualOrder = question.visualOrder;
-  // A line stored as drawn would lose its first words to the second line.
-  if (question.visualOrder) label.wordWrap = false;
 }
 
 }  // namespace Vantoro::engine_utils::QuitGameTitle

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/locale/language_table.h"
-#include "engine/text/font.h"
+#include "shell/table_title.h"
 
 namespace Vantoro::engine_utils::QuitGameTitle {
 
-// Puts the quit question into the Text of its object, once, before its first frame.
-class QuitGameTitle : public engine::Component {
+class QuitGameTitle : public TableTitle {
  public:
   static const engine::locale::TextTable quitGameLocalization;
-
-  engine::Font fontGeneral;
-  engine::Font fontThai;
 
   // In the current language, else in English.
   static const engine::locale::TableText& GetDefaultLanguageQuitTitle();
 
  protected:
-  void Start() override;
+  const engine::locale::TableText& Title() const override { return GetDefaultLanguageQuitTitle(); }
 };
 
 }  // namespace Vantoro::engine_utils::QuitGameTitle
