@@ -5,9 +5,9 @@
 #include "engine/bundle/bundle_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/device/device.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
+#include "toolkit/internet_manager.h"
 
 using namespace engine;
 
@@ -42,11 +42,11 @@ void BundleCachedVersionController::SetupSettings() {
 Task BundleCachedVersionController::DownloadCheckSumJson() {
   log::Info("CHECK SUM: DOWNLOADING FROM: {}", serverCheckSumPath);
   const WebRequest request = WebRequest::Get(serverCheckSumPath);
-  co_await Until([&] { return request.IsDone() || !Device::Current().IsOnline(); });
+  co_await Until([&] { return request.IsDone() || !EngineUtils::InternetManager::IsInternetWorking(); });
   if (request.IsDone() && request.Result() != WebResult::ConnectionError) {
     log::Info("REACHED");
     OnCheckSumDownloaded(request);
-  } else if (!Device::Current().IsOnline()) {
+  } else if (!EngineUtils::InternetManager::IsInternetWorking()) {
     log::Info("\u0421HECK SUM DOWNLOAD ERROR: NO INTERNET");
   } else {
     log::Info("CHECK SUM DOWNLOAD ERROR: NETWORK ERROR");

@@ -9,6 +9,7 @@
 #include "engine/device/device.h"
 #include "engine/net/web_request.h"
 #include "engine/store/files.h"
+#include "toolkit/internet_manager.h"
 
 using namespace engine;
 
@@ -70,7 +71,7 @@ Task BundleDownloadManager::DownloadAssetBundle(std::string bundleKeyName, std::
   const bool cached = BundleCache::IsCached(entry);
   bundleUWR = BundleRequest::Get(url, entry);
   while (!bundleUWR || !bundleUWR->IsDone()) {
-    if (downloadAborted || (!cached && !Device::Current().IsOnline())) co_return failed();
+    if (downloadAborted || (!cached && !EngineUtils::InternetManager::IsInternetWorking())) co_return failed();
     downloadingBundleProgress = bundleUWR->Progress();
     OnDownloadProgress(downloadingBundleProgress);
     co_await NextFrame();

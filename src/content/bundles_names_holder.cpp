@@ -6,9 +6,9 @@
 #include "content/bundle_queue_logic_controller.h"
 #include "content/no_internet_alert.h"
 #include "engine/core/log.h"
-#include "engine/device/device.h"
 #include "engine/device/url.h"
 #include "engine/store/prefs.h"
+#include "toolkit/internet_manager.h"
 
 using namespace engine;
 
@@ -43,7 +43,7 @@ void BundlesNamesHolder::CheckIfBundlesDownloadedEachPack(const std::vector<std:
 }
 
 Task BundlesNamesHolder::DownloadCheck() {
-  if (!Device::Current().IsOnline()) co_return log::Info("No Internet");
+  if (!EngineUtils::InternetManager::IsInternetWorking()) co_return log::Info("No Internet");
   StartRoutine(CheckDownloadAnimation());
 }
 

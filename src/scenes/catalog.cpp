@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "scenes/developer/audio_scenes.h"
+#include "scenes/developer/bundle_scenes.h"
 #include "scenes/developer/fader_scene.h"
 #include "scenes/developer/language_scenes.h"
 #include "scenes/developer/menu_scenes.h"
@@ -39,6 +40,7 @@ void RegisterCatalog() {
   Resources::RegisterTemplate("SceneTransitionCanvas", BuildSceneTransitionCanvas);
   Resources::RegisterTemplate("ScreenTransitionCanvas", BuildScreenTransitionCanvas);
   RegisterToolkitSampleAsset();
+  RegisterBundlesControllerAsset();
 
   // Developer scenes, opened with --scene.
   Scenes::Register("PackTitles", BuildPackTitlesScene);
@@ -50,6 +52,10 @@ void RegisterCatalog() {
   Scenes::Register("GalleryFader", BuildFaderScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);
   Scenes::Register("GameTest", BuildGameTestScene);
+  Scenes::Register("BundleTest", BuildBundleTestScene);
+  Scenes::Register("BundleIcons", BuildBundleIconsScene);
+  Scenes::Register("BundleIntro", BuildBundleIntroScene);
+  Scenes::Register("BackgroundDownload", BuildBackgroundDownloadScene);
   Scenes::Register("LanguageSwitch", BuildLanguageSwitchScene);
   Scenes::Register("LocaleSample", BuildLocaleSampleScene);
 }
