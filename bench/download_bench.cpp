@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "content/bundle_content_manager.h"
+#include "engine/bundle/bundle_cache.h"
+#include "engine/core/engine.h"
+#include "engine/store/files.h"
+#include "scenes/content/bundle_controllers.h"
+#include "support/bundle_maker.h"
+#include "support/temp_dir.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPictures = 50;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// Noise, which packs no better than real pictures do.
+std::string MakeLargeBundle() {
+  std::mt19937 random;
+  ZipEntries pictures;
+  for (int i = 0; i < kPictures; ++i) {
+    std::string bytes(files::kMebibyte, 0);
+    std::ranges::generate(bytes, [&] { return char(random()); });
+    pictures.emplace_back("pictures/" + std::to_string(i) + ".png", std::move(bytes));
+  }
+  return MakeBundle("large.bundle", "levels/large", std::move(pictures));
+}
+
+// Serves straight from memory. The tests' server copies each answer, which would flatter the comparison.
+class BundleServer {
+ public:
+  BundleServer() {
+    _server.Get(".*bundle", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(_bundle.size(), "application/zip", [this](size_t at, size_t size, auto& sink) {
+        return sink.write(_bundle.data() + at, size);
+      });
+    });
+    url = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
+    _thread = std::jthread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::yield();
+  }
+  ~BundleServer() { _server.stop(); }
+
+  std::string url;
+
+ private:
+  const std::string _bundle = MakeLargeBundle();
+  httplib::Server _server;
+  std::jthread _thread;
+};
+
+// Frames come a millisecond apart, so that the time is the transfer's and not the display's.
+bool DownloadThroughQueue(Engine& app, std::vector<double>& frameMilliseconds) {
+  BundleContentManager& content = *BundleContentManager::Instance;
+  std::optional<bool> arrived;
+  content.AddBundleInFrontOfQueee("large.bundle", "large-scene", nullptr,
+                                  {content, [&](Ref<Bundle>) { arrived = true; }}, {content, [&] { arrived = false; }});
+  while (!arrived) {
+    const auto start = Clock::now();
+    app.Step(1.0 / 60);
+    frameMilliseconds.push_back(MillisecondsSince(start));
+    std::this_thread::sleep_for(1ms);
+  }
+  return *arrived;
+}
+
+// A 50 MB bundle, from the request until it is checked, cached and loaded, in turns with curl saving it to a file.
+// The budget is 1.5 times curl's time, and 2 ms in any frame.
+void LargeBundleDownload(benchmark::State& state) {
+  const BundleServer server;
+  const TempDir data;
+  Settings settings = Settings::OfBuild();
+  settings.dataDir = data.Path();
+  settings.headless = true;
+  settings.services = server.url;
+  Engine app(settings);
+  AddBundleControllers();
+  app.Step(0);
+
+  const files::Path copy = data.Path() / "copy";
+  const std::string curl =
+      "curl --silent --fail --noproxy '*' -o " + copy.string() + " " + server.url + "/large.bundle";
+  std::vector<double> ours, curls, frames;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    if (std::system(curl.c_str()) != 0) return state.SkipWithError("curl failed");
+    curls.push_back(MillisecondsSince(start));
+    files::Remove(copy);
+
+    start = Clock::now();
+    if (!DownloadThroughQueue(app, frames)) return state.SkipWithError("the download failed");
+    ours.push_back(MillisecondsSince(start));
+    state.SetIterationTime(ours.back() / 1000);
+    Bundle::UnloadAll();
+    BundleCache::Clear();
+  }
+  state.counters["curl_ms"] = Median(curls);
+  state.counters["times_curl"] = Median(ours) / Median(curls);
+  state.counters["worst_frame_ms"] = std::ranges::max(frames);
+}
+BENCHMARK(LargeBundleDownload)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

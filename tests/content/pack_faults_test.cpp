@@ -1,0 +1,117 @@
+#include "content/delivery_fixture.h"
+#include "engine/device/scripted_device.h"
+#include "engine/net/web_request.h"
+#include "engine/store/atomic_file.h"
+#include "engine/store/prefs.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Fault = LoopbackServer::Fault;
+
+constexpr const char* kFourth = "sweets-level-4.";
+
+// Whatever goes wrong with the fourth bundle of a pack, a second tap completes the pack.
+class PackFault : public DeliveryTest {
+ protected:
+  void TapWith(Fault fault) {
+    OpenMenu();
+    server.Break(kFourth, fault);
+    TapCard("sweets");
+  }
+
+  void StallMidway() {
+    TapWith(Fault::Stall);
+    ASSERT_TRUE(AwaitNetwork([&] { return Downloads(kFourth) > 0 && PartialFiles() > 0; }));
+  }
+
+  void ExpectOneAlert(const std::string& title) {
+    std::string shown;
+    ASSERT_TRUE(AwaitNetwork([&] { return !(shown = CloseAlert()).empty(); }));
+    EXPECT_EQ(shown, title);
+    StepSeconds(2);
+    EXPECT_EQ(CloseAlert(), "");
+  }
+
+  void ExpectRecovery() {
+    EXPECT_EQ(CachedLevels(Pack::Sweets), 3);
+    EXPECT_EQ(PartialFiles(), 0);
+    EXPECT_FALSE(Prefs::HasKey("packIsDownloading-sweets"));
+    EXPECT_TRUE(Item("sweets").lockBack->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Item("sweets").progressBar->IsActiveSelf());
+
+    server.Release();
+    WebRequest::SetStallTimeout(15s);
+    DownloadToGallery("sweets");
+    EXPECT_EQ(CachedLevels(Pack::Sweets), 12);
+    EXPECT_EQ(PartialFiles(), 0);
+    EXPECT_EQ(Downloads("sweets-level-3."), 1);
+  }
+};
+
+class BadAnswer : public PackFault, public testing::WithParamInterface<std::pair<const char*, Fault>> {};
+
+TEST_P(BadAnswer, ASecondTapCompletesThePack) {
+  TapWith(GetParam().second);
+  ExpectOneAlert("NO INTERNET");
+  ExpectRecovery();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, BadAnswer,
+                         testing::Values(std::pair("NotFound", Fault::NotFound),
+                                         std::pair("ServerError", Fault::ServerError),
+                                         std::pair("HtmlPage", Fault::HtmlPage), std::pair("CutBody", Fault::CutBody),
+                                         std::pair("FlipBytes", Fault::FlipBytes)),
+                         [](const auto& info) { return info.param.first; });
+
+TEST_F(PackFault, AStall) {
+  TapWith(Fault::Stall);
+  WebRequest::SetStallTimeout(2s);
+  ExpectOneAlert("NO INTERNET");
+  ExpectRecovery();
+}
+
+TEST_F(PackFault, GoingOffline) {
+  StallMidway();
+  ScriptedDevice::Current().online = false;
+  ExpectOneAlert("NO INTERNET");
+  ScriptedDevice::Current().online = true;
+  ExpectRecovery();
+}
+
+TEST_F(PackFault, TooLittleRoom) {
+  TapWith(Fault::Hold);
+  ASSERT_TRUE(AwaitNetwork([] { return CachedLevels(Pack::Sweets) == 3; }));
+  ScriptedDevice::Current().freeMB = 100;
+  server.Release();
+  ExpectOneAlert("Insufficient storage space");
+  ScriptedDevice::Current().freeMB = 101;
+  ExpectRecovery();
+}
+
+TEST_F(PackFault, TheDiskFillsUpInMidDownload) {
+  StallMidway();
+  DiskFaults disk;
+  disk.SetFull(true);
+  server.Release();
+  ExpectOneAlert("NO INTERNET");
+  disk.SetFull(false);
+  ExpectRecovery();
+}
+
+// A kill leaves the files as they are at that instant, so the next run gets a copy made in mid-download.
+TEST_F(PackFault, AKill) {
+  StallMidway();
+  const TempDir atTheKill;
+  copy(dataDir.Path(), atTheKill.Path(), std::filesystem::copy_options::recursive);
+  Quit();
+  remove_all(dataDir.Path());
+  copy(atTheKill.Path(), dataDir.Path(), std::filesystem::copy_options::recursive);
+  ASSERT_EQ(PartialFiles(), 1);
+  OpenMenu();
+  ExpectRecovery();
+}
+
+}  // namespace

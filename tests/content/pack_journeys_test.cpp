@@ -1,0 +1,201 @@
+#include "content/bundle_queue_logic_controller.h"
+#include "content/delivery_fixture.h"
+#include "engine/anim/skeleton_views.h"
+#include "engine/device/scripted_device.h"
+#include "engine/store/files.h"
+#include "engine/store/prefs.h"
+#include "support/level_player.h"
+#include "support/shots.h"
+
+using namespace engine;
+
+namespace {
+
+class PackJourney : public DeliveryTest {
+ protected:
+  // Leaves the download of the sweets hanging in its fifth bundle.
+  void StallSweets() {
+    server.Break("sweets-level-5.", Fault::Stall);
+    TapCard("sweets");
+    ASSERT_TRUE(AwaitDownloadOf("sweets-level-5."));
+  }
+
+  void VisitGallery(const std::string& pack) {
+    TapCard(pack);
+    ASSERT_TRUE(Reach("Gallery"));
+    StepSeconds(3);
+  }
+
+  void ReturnToMenu() {
+    Tap(Named("back"));
+    ASSERT_TRUE(Reach("MainMenu_Remaster"));
+    StepSeconds(2);
+  }
+
+  static int LitSegments(const std::string& pack) {
+    const auto isLit = [](const Ref<Image>& image) { return image->color.a > 0.9f; };
+    return int(std::ranges::count_if(Item(pack).loadAnimationIndicator->images, isLit));
+  }
+};
+
+TEST_F(PackJourney, ADownloadedPackOpensByItselfAndPlaysOfflineAfterARestart) {
+  OpenMenu();
+  DownloadToGallery("sweets");
+  EXPECT_EQ(Downloads(".bundle"), 12);
+  EXPECT_FALSE(Prefs::HasKey("packIsDownloading-sweets"));
+
+  settings.services.clear();
+  OpenMenu();
+  VisitGallery("sweets");
+  TapLevel("sweets", 3);
+  ASSERT_TRUE(Reach("sweets-level-3"));
+  LevelPlayer(*app).PlayToPopup();
+  Tap(Named("next"));
+  ASSERT_TRUE(Reach("sweets-level-4"));
+  LevelPlayer(*app).PlayToPopup();
+  EXPECT_EQ(Prefs::GetInt("sweets-level-4"), 1);
+  EXPECT_EQ(CloseAlert(), "");
+}
+
+TEST_F(PackJourney, TheCardShowsEachStageOfTheDownload) {
+  OpenMenu();
+  Centre("sweets");
+  BundlesNamesHolder& item = Item("sweets");
+  EXPECT_TRUE(item.lockBack->GetObject().IsActiveInHierarchy());
+  EXPECT_TRUE(item.packSkeleton->freeze);
+  EXPECT_FALSE(Item("animals").cdn_ui_Objects->IsActiveSelf());
+  EXPECT_FALSE(Item("animals").packSkeleton->freeze);
+  KeepShot("download-1-locked");
+
+  StallSweets();
+  StepSeconds(20);
+  EXPECT_FALSE(item.lockBack->GetObject().IsActiveSelf());
+  EXPECT_EQ(LitSegments("sweets"), 5);
+  const Rect window = item.mask->Rect().WorldRect();
+  EXPECT_TRUE(std::ranges::any_of(item.downloadSigns, [&](auto& arrow) { return arrow->Bounds().Overlaps(window); }))
+      << "the strip has run out of arrows";
+  KeepShot("download-2-running");
+
+  FingerDown({5, 5});
+  server.Release();
+  // Touches keep the gallery shut, so that the end can be seen.
+  ASSERT_TRUE(AwaitNetwork([&] {
+    FingerUp();
+    FingerDown({5, 5});
+    return item.isDownloaded;
+  }));
+  StepSeconds(0.6f);
+  EXPECT_TRUE(item.checkSign->GetObject().IsActiveInHierarchy());
+  KeepShot("download-3-done");
+  StepSeconds(2);
+  EXPECT_FALSE(item.cdn_ui_Objects->IsActiveSelf());
+  EXPECT_FALSE(item.packSkeleton->freeze);
+}
+
+TEST_F(PackJourney, AMenuEnteredInMidDownloadTakesItUp) {
+  OpenMenu();
+  StallSweets();
+  VisitGallery("animals");
+  ReturnToMenu();
+  EXPECT_GE(LitSegments("sweets"), 5);
+
+  TapCard("sweets");
+  StepSeconds(2);
+  server.Release();
+  EXPECT_TRUE(AwaitScene("Gallery"));
+  EXPECT_EQ(CachedLevels(Pack::Sweets), 12);
+  EXPECT_EQ(Logged("Already in queue"), 0);
+  EXPECT_TRUE(Bundle::AllLoaded().empty());
+}
+
+TEST_F(PackJourney, AFailureAfterTheMenuWasLeftAlertsOnceAndLeavesTheNewCardIdle) {
+  OpenMenu();
+  StallSweets();
+  VisitGallery("animals");
+  ReturnToMenu();
+  ScriptedDevice::Current().online = false;
+  StepSeconds(2);
+
+  EXPECT_EQ(CloseAlert(), "NO INTERNET");
+  EXPECT_EQ(CloseAlert(), "");
+  EXPECT_TRUE(BundleQueueLogicController::Instance->queueObjects.empty());
+  EXPECT_FALSE(Item("sweets").progressBar->IsActiveSelf());
+  EXPECT_EQ(Item("sweets").lockBack->GetObject().localScale, Vec2(1));
+}
+
+TEST_F(PackJourney, OfTwoPacksAtOnceTheOneTappedLastOpens) {
+  OpenMenu();
+  StallSweets();
+  TapCard("fairytales");
+  StepSeconds(2);
+  server.Release();
+  ASSERT_TRUE(AwaitScene("Gallery"));
+  EXPECT_EQ(CachedLevels(Pack::Sweets) + CachedLevels(Pack::FairyTales), 24);
+  TapLevel("fairy_tales", 1);
+  EXPECT_TRUE(AwaitScene("fairy_tales-level-1"));
+}
+
+TEST_F(PackJourney, ALevelOvertakesAPackWithoutFailingIt) {
+  OpenMenu();
+  DownloadToGallery("space");
+  StepSeconds(3);
+  ReturnToMenu();
+  StallSweets();
+  VisitGallery("space");
+  TapLevel("space", 2);
+  ASSERT_TRUE(AwaitScene("space-level-2"));
+
+  server.Release();
+  EXPECT_TRUE(AwaitNetwork([] { return CachedLevels(Pack::Sweets) == 12; }));
+  EXPECT_EQ(Downloads("sweets-level-5."), 2);
+  EXPECT_EQ(CloseAlert(), "");
+}
+
+TEST_F(PackJourney, AChangedChecksumFetchesJustThatBundleAgain) {
+  OpenMenu();
+  DownloadToGallery("sweets");
+  std::string list = SiteFile("checksum.json");
+  const std::string crc = "\"crc\": \"";
+  list.insert(list.find(crc, list.find("sweets-level-7.bundle")) + crc.size(), "1");
+  server.Answer(CdnPath("checksum.json"), list);
+
+  OpenMenu();
+  ASSERT_TRUE(AwaitNetwork([&] { return Logged("deleting bundle: sweets-level-7") == 1; }));
+  OpenMenu();
+  EXPECT_EQ(CachedLevels(Pack::Sweets), 11);
+  DownloadToGallery("sweets");
+  EXPECT_EQ(Downloads("sweets-level-7."), 2);
+  EXPECT_EQ(Downloads(".bundle"), 13);
+}
+
+TEST_F(PackJourney, AnAnswerThatIsNoChecksumListIsNotStored) {
+  const auto check = [&](const std::string& body, int status) {
+    server.Answer(CdnPath("checksum.json"), body, status);
+    const int before = Logged("REACHED");
+    Start();
+    EXPECT_TRUE(AwaitNetwork([&] { return Logged("REACHED") > before; }));
+    return files::Read(files::AppDataFolder() / "checksum.json").value_or("");
+  };
+  const std::string list = R"([{"Name": "a.bundle", "CRC": "1"}])";
+  files::Write(files::AppDataFolder() / "checksum.json", "[{");
+  EXPECT_EQ(check(list, 200), list);
+  for (const char* body : {"<html>", "{}", "[1]", ""}) EXPECT_EQ(check(body, 200), list) << body;
+  EXPECT_EQ(check("[]", 500), list);
+}
+
+TEST_F(PackJourney, TheGalleryUnlocksAfterTheStorageAlert) {
+  OpenMenu();
+  DownloadToGallery("space");
+  ScriptedDevice::Current().freeMB = 100;
+  TapLevel("space", 1);
+  std::string alert;
+  ASSERT_TRUE(AwaitNetwork([&] { return !(alert = CloseAlert()).empty(); }));
+  EXPECT_EQ(alert, "Insufficient storage space");
+
+  ScriptedDevice::Current().freeMB = 101;
+  TapLevel("space", 1);
+  EXPECT_TRUE(AwaitScene("space-level-1"));
+  EXPECT_EQ(CloseAlert(), "");
+}
+
+}  // namespace
