@@ -3,6 +3,7 @@
 #include "content/bundle_content_manager.h"
 #include "engine/device/alerts.h"
 #include "engine/store/files.h"
+#include "menu/gallery/game_button.h"
 #include "menu/main_menu.h"
 
 using namespace engine;
@@ -53,7 +54,13 @@ bool DeliveryTest::AwaitScene(const std::string& scene) {
 
 void DeliveryTest::TapLevel(const std::string& pack, int level) {
   StepSeconds(3);
-  Tap(*Ref<Object>(Named("_" + pack).FindChild(fmt::format("level-{}", level))));
+  // A short carousel has copies of its pages.
+  for (const GameButton* button : Scenes::FindAll<GameButton>()) {
+    const Object* touched = ObjectAt(*button);
+    const bool isWanted = button->SceneNameToLoad() == fmt::format("{}-level-{}", pack, level);
+    if (isWanted && touched && touched->IsUnder(button->GetObject())) return Tap(*button);
+  }
+  throw std::runtime_error(fmt::format("level {} of {} is not on screen", level, pack));
 }
 
 bool DeliveryTest::AwaitDownloadOf(const std::string& key) {

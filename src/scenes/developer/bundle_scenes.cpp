@@ -23,17 +23,17 @@ constexpr Color kGreen = Color::Hex(0x35bb52);
 constexpr Color kPaleGreen = Color::Hex(0xc4f0c0);
 constexpr Vec2 kRowSize{1300, 180};
 constexpr float kBarHeight = 36;
+constexpr float kBarRim = 6;
 
 // Hangs from the lower edge of its parent.
 Template FillBar(float width, float height) {
   return [=](Object& parent) -> Object& {
-    Object& bar = AddBlock(parent, "progress-bar", kInk, kBarHeight / 2).GetObject();
+    Object& bar = AddBlock(parent, "progress-bar", kInk, kBarRim * 2).GetObject();
     bar.Rect().Place(kBottom, {0, height}, {width, kBarHeight});
-    Image& fill = AddImage(bar, "progress", "ui/bar", kGreen);
-    fill.sprite.border = Edges::All(kBarHeight / 2);
+    Image& fill = AddBlock(bar, "progress", kGreen);
     fill.fill = Image::Fill::Horizontal;
     fill.fillAmount = 0;
-    fill.GetObject().Rect().Stretch();
+    fill.GetObject().Rect().Stretch(Edges::All(kBarRim));
     return bar;
   };
 }
