@@ -33,6 +33,11 @@ bool IsBeingLoaded(const std::string& bundleKey) {
   return entry && !entry->HasGivenUp();
 }
 
+bool HasArrived(const std::string& bundleKey) {
+  const auto entry = BundleQueueLogicController::Instance->FindHeld(bundleKey);
+  return entry && entry->progress == 1;
+}
+
 void Hide(const Ref<Image>& image) { image->GetObject().SetActive(false); }
 
 }  // namespace
@@ -65,7 +70,8 @@ Task GameButton::Fetch() {
     co_await NextFrame();
     co_await Until([&] { return !_isFetching || !IsBeingLoaded(key); });
     if (!_isFetching) co_return;
-    if (!BundleContentManager::IsBundleDownloaded(_sceneNameToLoad)) break;
+    // Being cached is not enough: the storage check refuses cached bundles too, and would alert again.
+    if (!HasArrived(key)) break;
   }
   // The queue has ended the request without a word to us, and has shown whatever alert was due.
   GiveUp();
