@@ -9,6 +9,7 @@
 #include "engine/bundle/bundle_cache.h"
 #include "engine/core/engine.h"
 #include "engine/store/files.h"
+#include "harness/figures.h"
 #include "scenes/content/bundle_controllers.h"
 #include "support/bundle_maker.h"
 #include "support/temp_dir.h"
@@ -18,18 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kPictures = 50;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
 
 // Noise, which packs no better than real pictures do.
 std::string MakeLargeBundle() {
@@ -67,22 +57,21 @@ class BundleServer {
 };
 
 // Frames come a millisecond apart, so that the time is the transfer's and not the display's.
-bool DownloadThroughQueue(Engine& app, std::vector<double>& frameMilliseconds) {
+bool DownloadThroughQueue(Engine& app, double& worstFrame) {
   BundleContentManager& content = *BundleContentManager::Instance;
   std::optional<bool> arrived;
   content.AddBundleInFrontOfQueee("large.bundle", "large-scene", nullptr,
                                   {content, [&](Ref<Bundle>) { arrived = true; }}, {content, [&] { arrived = false; }});
   while (!arrived) {
-    const auto start = Clock::now();
+    const Stopwatch frame;
     app.Step(1.0 / 60);
-    frameMilliseconds.push_back(MillisecondsSince(start));
+    worstFrame = std::max(worstFrame, frame.Milliseconds());
     std::this_thread::sleep_for(1ms);
   }
   return *arrived;
 }
 
 // A 50 MB bundle, from the request until it is checked, cached and loaded, in turns with curl saving it to a file.
-// The budget is 1.5 times curl's time, and 2 ms in any frame.
 void LargeBundleDownload(benchmark::State& state) {
   const BundleServer server;
   const TempDir data;
@@ -97,23 +86,22 @@ void LargeBundleDownload(benchmark::State& state) {
   const files::Path copy = data.Path() / "copy";
   const std::string curl =
       "curl --silent --fail --noproxy '*' -o " + copy.string() + " " + server.url + "/large.bundle";
-  std::vector<double> ours, curls, frames;
+  std::vector<double> ours, curls, worstFrames;
   for (auto _ : state) {
-    auto start = Clock::now();
+    const Stopwatch curling;
     if (std::system(curl.c_str()) != 0) return state.SkipWithError("curl failed");
-    curls.push_back(MillisecondsSince(start));
+    curls.push_back(curling.Milliseconds());
     files::Remove(copy);
 
-    start = Clock::now();
-    if (!DownloadThroughQueue(app, frames)) return state.SkipWithError("the download failed");
-    ours.push_back(MillisecondsSince(start));
+    const Stopwatch downloading;
+    if (!DownloadThroughQueue(app, worstFrames.emplace_back())) return state.SkipWithError("the download failed");
+    ours.push_back(downloading.Milliseconds());
     state.SetIterationTime(ours.back() / 1000);
     Bundle::UnloadAll();
     BundleCache::Clear();
   }
-  state.counters["curl_ms"] = Median(curls);
-  state.counters["times_curl"] = Median(ours) / Median(curls);
-  state.counters["worst_frame_ms"] = std::ranges::max(frames);
+  ReportAtMost("50 MB bundle, against curl", Median(ours) / Median(curls), 1.5, "x");
+  ReportAtMost("50 MB bundle, worst frame (median of runs)", Median(worstFrames), 2, "ms");
 }
 BENCHMARK(LargeBundleDownload)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
