@@ -45,7 +45,7 @@ TEST_F(StartUpTest, TheIntroIsHeardAndLeavesWhatLaterScenesExpect) {
   EXPECT_EQ(ClipsOfAStart(), (Names{"bg", "intro-1", "intro-2", "intro-3", "scene_transition"}));
   EXPECT_EQ(SceneTransition::_instance()->previouSceneName, "Intro");
   EXPECT_TRUE(CustomAppController::Instance->newGameLaunch);
-  EXPECT_FALSE(Input::IsMultiTouchEnabled());
+  EXPECT_TRUE(Input::IsMultiTouchEnabled());
 }
 
 TEST_F(StartUpTest, AnAppWhoseSoundWasSwitchedOffStartsInSilence) {

@@ -47,6 +47,8 @@ void ConfigureStartUp(EngineUtils::InitialSettings& startUp) {
   }
   startUp.locAppTitleKey = locale::kAppNameTerm;
   startUp._restoreSoundVolume = true;
+  // Otherwise a palm resting on the screen would shut out every finger.
+  startUp._multitouchInitialState = true;
 }
 
 void BuildFirstScene() {
