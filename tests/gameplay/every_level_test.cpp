@@ -38,6 +38,7 @@ TEST_P(EveryLevel, IsPlayedToItsPopupAndLeadsToTheNext) {
     Tap(Named("next"));
   }
   EXPECT_EQ(Prefs::GetInt("ComingFromGame"), 1);
+  EXPECT_TRUE(Reach("MainMenu_Remaster", 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, EveryLevel, testing::ValuesIn(kLevelPacks),

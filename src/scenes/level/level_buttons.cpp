@@ -2,7 +2,7 @@
 
 #include "gameplay/back_button.h"
 #include "gameplay/final_popup_controller.h"
-#include "scenes/kit/pictures.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/kit/stage.h"
 
 using namespace engine;
@@ -11,8 +11,6 @@ namespace {
 
 // Above the pieces, however often they have been picked up.
 constexpr int kButtonsOrder = 5000;
-// The baker keeps the resting places clear of this spot.
-constexpr Vec2 kBackPosition{105, -105};
 
 // Each popup button stands on an arm that turns about a point below the screen. It swings in from the outside, so that
 // it never passes over the picture.
@@ -21,20 +19,12 @@ constexpr Vec2 kArmFoot{190, -150};
 constexpr float kArmAnchorSpread = 0.25f;
 constexpr float kHiddenDegrees = 100;
 
-Button& AddRoundButton(Object& parent, const std::string& name) {
-  Image& image = AddImage(parent, name, "ui/" + name);
-  image.raycastTarget = true;
-  auto& button = image.GetObject().Add<Button>();
-  button.pressedScale = 0.92f;
-  return button;
-}
-
 // `side` is -1 for the left and 1 for the right.
 Button& AddSwingingButton(Object& popup, const std::string& name, float side) {
   Object& pivot = popup.AddChild(name + "-pivot");
   pivot.Rect().Place({0.5f + side * kArmAnchorSpread, 0}, {side * kArmFoot.x, kArmFoot.y}, {});
   pivot.localRotation = -side * kHiddenDegrees;
-  Button& button = AddRoundButton(pivot, name);
+  Button& button = AddButton(pivot, name, "ui/" + name);
   button.GetObject().Rect().anchoredPosition = {0, kArmLength};
   return button;
 }
@@ -44,9 +34,8 @@ Button& AddSwingingButton(Object& popup, const std::string& name, float side) {
 void BuildLevelBackButton() {
   Object& canvas = Object::Create("buttons");
   MakeCanvas(canvas, kButtonsOrder);
-  Button& button = AddRoundButton(canvas, "back");
+  Button& button = AddBackButton(canvas);
   Object& object = button.GetObject();
-  object.Rect().Place(kTopLeft, kBackPosition, object.Rect().sizeDelta);
   button.onClick.Add(object.Add<BackButtonScript>(), &BackButtonScript::BackButtonClick);
   object.Add<EscapeFunctionGame>();
 }
