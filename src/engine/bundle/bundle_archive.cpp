@@ -66,6 +66,7 @@ void BundleArchive::ReadManifest() {
   _name = manifest["name"].AsString();
   _scenePaths = manifest["scenes"].AsStrings();
   Require(files::IsPlainName(_name), "The bundle has no proper name");
+  Require(!_scenePaths.empty(), "The bundle has no scene");
   Require(std::all_of(_scenePaths.begin(), _scenePaths.end(), IsResourcePath),
           "A scene's path leads out of the bundle");
 }

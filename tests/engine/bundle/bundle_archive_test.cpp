@@ -36,6 +36,7 @@ TEST(BundleArchive, RefusesWhatCouldReachAnotherFileOrExhaustMemory) {
       {"empty", ""},
       {"cut short", sound.substr(0, sound.size() - 1)},
       {"no manifest", MakeZip({{"a.png", kPicture}})},
+      {"no scene", MakeZip({{"bundle.json", R"({"name": "a.bundle", "scenes": []})"}})},
       {"entry going up", BundleWith({{"levels/../../a.png", ""}})},
       {"absolute entry", BundleWith({{"/etc/passwd", ""}})},
       {"name going up", MakeBundle("../a.bundle", "levels/a")},
