@@ -54,6 +54,16 @@ TEST_F(SceneTransitionTest, ATransparentTransitionLoadsHalfwayAndBlocksThroughou
   EXPECT_TRUE(StepUntil(IsClear, 0.15f));
 }
 
+TEST_F(SceneTransitionTest, AFlashBlocksForASecondAndLoadsNothing) {
+  Caller().StartRoutine(Transition().TransitionFadeInOut());
+  StepSeconds(0.5f);
+  EXPECT_GT(Overlay().a, 0.9f);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(IsBlocked());
+  EXPECT_TRUE(StepUntil(IsClear, 0.2f));
+  EXPECT_EQ(Scenes::ActiveName(), "A");
+}
+
 TEST_F(SceneTransitionTest, NoInterruptionLeavesTheOverlayStuck) {
   const std::pair<const char*, std::function<void()>> interruptions[] = {
       {"a second routine", [] { GoTo("C"); }},

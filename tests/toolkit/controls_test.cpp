@@ -43,6 +43,19 @@ TEST_F(ControlsTest, AButtonPressedBeforeItWasEverActiveShowsItsPressedLook) {
   EXPECT_EQ(face.sprite.name, "decline");
 }
 
+TEST_F(ControlsTest, AFlipButtonStandsOnItsHeadWhilePressed) {
+  Object& arrow = AddImage(*canvas, "arrow", "ui/back").GetObject();
+  arrow.Get<Image>().raycastTarget = true;
+  arrow.SetScale(2);
+  auto& button = arrow.Add<FlipStateButton>();
+  button.onClick.Add(button, &StateButton::ChangeState);
+  Step();
+  Tap(arrow);
+  EXPECT_EQ(arrow.localScale, Vec2(2, -2));
+  Tap(arrow);
+  EXPECT_EQ(arrow.localScale, Vec2(2, 2)) << "upside down, it still takes taps";
+}
+
 TEST_F(ControlsTest, AKnobNeverRestsHalfWay) {
   Object& track = AddBlock(*canvas, "switch", kWhite).GetObject();
   auto& button = track.Add<StateButton>();

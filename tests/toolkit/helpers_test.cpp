@@ -1,13 +1,16 @@
 #include <set>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/skeleton_views.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
 #include "toolkit/actions_utils.h"
+#include "toolkit/audio_clip_extension.h"
 #include "toolkit/game_event.h"
 #include "toolkit/list_extension.h"
 #include "toolkit/motion_extension.h"
 #include "toolkit/scene_object_extension.h"
+#include "toolkit/sprite_renderer_extension.h"
 #include "toolkit/variables.h"
 
 using namespace engine;
@@ -123,4 +126,87 @@ TEST_F(HelpersTest, AVariableTellsOfEverySetUnlessItIsManual) {
   number.ApplyChange(number);
   EXPECT_EQ(number.Value(), 5);
   EXPECT_EQ(updates, 2);
+}
+
+TEST_F(HelpersTest, EveryKindOfVariableTakesAnothersValue) {
+  const auto check = []<class V>(V source) {
+    V copy;
+    EXPECT_FALSE(copy.Value() == source.Value());
+    copy.SetValue(source);
+    EXPECT_TRUE(copy.Value() == source.Value());
+  };
+  check(Variables::BoolVariable(true));
+  check(Variables::FloatVariable(0.5f));
+  check(Variables::ColorVariable(kWhite));
+  check(Variables::Texture2DVariable(Texture::Create(Bitmap(1, 1))));
+
+  Variables::PrefabVariable prefab;
+  prefab.SetValue([](Object& parent) -> Object& { return parent.AddChild("made"); });
+  EXPECT_EQ(Instantiate(prefab.Value()).name, "made");
+}
+
+TEST_F(HelpersTest, TheLoadersGiveTheResourceOrNothing) {
+  using CustomAudioClipExtension::AudioClipExtension;
+  using CustomSpriteRendererExtension::SpriteRendererExtension;
+  auto& picture = Object::Create("picture").Add<SpriteRenderer>();
+  picture.GetObject().localScale = {2, -3};
+  SpriteRendererExtension::LoadAsyncCatalogAssets(picture, "ui/star");
+  ASSERT_TRUE(picture.sprite);
+  EXPECT_FLOAT_EQ(SpriteRendererExtension::GetWidth(picture), picture.sprite.Size().x * 0.02f);
+  EXPECT_FLOAT_EQ(SpriteRendererExtension::GetHeight(picture), picture.sprite.Size().y * 0.03f);
+  SpriteRendererExtension::LoadAsyncCatalogAssets(picture, "ui/absent");
+  EXPECT_FALSE(picture.sprite);
+
+  Ref<AudioClip> clip;
+  AudioClipExtension::LoadAsyncCatalogAssets(clip, "sounds/click");
+  EXPECT_TRUE(clip);
+  AudioClipExtension::LoadAsyncCatalogAssets(clip, "sounds/absent");
+  EXPECT_FALSE(clip);
+}
+
+TEST_F(HelpersTest, PlaceScaleAndColourRoutinesMeetTheirGoalsTogether) {
+  auto& runner = Object::Create("runner").Add<Component>();
+  Object& object = runner.GetObject();
+  const auto& picture = object.Add<SpriteRenderer>();
+  runner.StartRoutine(ActionsUtils::MoveOverSecondsByRectTransform(object, {100, 0}, 1));
+  runner.StartRoutine(ActionsUtils::ScaleOverSeconds(object, {3, 3}, 0));
+  runner.StartRoutine(ActionsUtils::ChangeColorOverTime(object, kBlack, 1));
+  EXPECT_EQ(object.localScale, Vec2(3)) << "no time at all snaps at once";
+  StepSeconds(0.5f);
+  EXPECT_NEAR(object.Rect().anchoredPosition.x, 50, 4);
+  EXPECT_NEAR(picture.color.r, 0.5f, 0.04);
+  StepSeconds(0.6f);
+  EXPECT_EQ(object.Rect().anchoredPosition, Vec2(100, 0));
+  EXPECT_EQ(picture.color, kBlack);
+}
+
+TEST_F(HelpersTest, ShortcutsIgnoreWhatAnObjectCannotTake) {
+  Object& object = Object::Create("object");
+  const auto& picture = object.AddChild("child").Add<SpriteRenderer>();
+  SceneObjectExtension::SetSortingLayerAndOrderInLayer(object, "Foreground", 3, true);
+  SceneObjectExtension::SetSortingLayerAndOrderInLayer(object, "No such layer", 7, true);
+  EXPECT_EQ(picture.sortingLayer, FindSortingLayer("Foreground"));
+  EXPECT_EQ(picture.sortingOrder, 7);
+
+  SceneObjectExtension::SetWidth2D(object, 30);
+  EXPECT_EQ(SceneObjectExtension::GetSize2D(object), Vec2());
+  object.Rect().sizeDelta = {1, 2};
+  SceneObjectExtension::SetWidth2D(object, 30);
+  EXPECT_EQ(SceneObjectExtension::GetSize2D(object), Vec2(30, 2));
+}
+
+TEST_F(HelpersTest, WorldPlacesAreMeasuredFromTheScreensCorners) {
+  Object& object = Object::Create("object");
+  SceneObjectExtension::SetToWorldPosition(object, 0, 0);
+  const Vec2 topRight = ActionsUtils::GetScreenSizeInWorld();
+  EXPECT_FLOAT_EQ(topRight.y, 5.4f);
+  EXPECT_EQ(object.Position(), -topRight);
+  EXPECT_EQ(ActionsUtils::GetScreenSizeInWorldPoint(1, 1), Vec2(2 * topRight.x, topRight.y));
+}
+
+TEST_F(HelpersTest, OfTwoClipsOfOneNameTheLaterGivesTheTime) {
+  auto& animator = Object::Create("object").Add<Animator>();
+  animator.clips = {{"wave", 1}, {"wave", 2}, {"nod", 3}};
+  EXPECT_EQ(ActionsUtils::AnimationTime(animator, "wave"), 2);
+  EXPECT_EQ(ActionsUtils::AnimationTime(animator, "bow"), 0);
 }

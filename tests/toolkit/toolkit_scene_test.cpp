@@ -2,12 +2,16 @@
 
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "support/game_test.h"
 #include "support/shots.h"
+#include "toolkit/aspect_adapters.h"
+#include "toolkit/screen_transition.h"
 
 using namespace engine;
+using VantoroUtils::VTToolkitUtilities::AppUtils::Engine::ScreenTransition;
 
 namespace {
 
@@ -69,6 +73,34 @@ TEST_F(ToolkitSceneTest, TheCurtainBlocksTapsUntilItHasLifted) {
   StepSeconds(0.6f);
   Tap(Named("Raise"));
   EXPECT_EQ(TextOf("count"), "1");
+}
+
+TEST_F(ToolkitSceneTest, InManualModeTheCurtainStaysUntilItIsLifted) {
+  Open(1440, 1080);
+  ScreenTransition::SetMode(false);
+  ScreenTransition& curtain = ScreenTransition::Instance();
+  int fadeOuts = 0;
+  ScreenTransition::OnFadeOut.Add(curtain, [&] { ++fadeOuts; });
+  Tap(Named("Fade"));
+  StepSeconds(3);
+  EXPECT_EQ(fadeOuts, 1);
+  EXPECT_EQ(curtain.ImageForTransition().color.a, 1);
+  Tap(Named("Raise"));
+  curtain.StartRoutine(curtain.HideBlinds(1));
+  StepSeconds(0.6f);
+  Tap(Named("Raise"));
+  EXPECT_EQ(TextOf("count"), "1");
+}
+
+TEST_F(ToolkitSceneTest, ItsLayersDrawAnOrderAndOneGivesItUp) {
+  Open(1440, 1080);
+  const auto changers = Scenes::FindAll<OrderLayerChanger>();
+  ASSERT_EQ(changers.size(), 3u);
+  for (const auto& changer : changers) {
+    const Object& layer = changer->GetObject();
+    EXPECT_EQ(layer.Get<Canvas>().sortingOrder / 100, 2);
+    EXPECT_EQ(layer.Get<Canvas>().overrideSorting, !layer.Find<CanvasToggle>());
+  }
 }
 
 TEST_F(ToolkitSceneTest, ItsAdaptersFitTheScreen) {
