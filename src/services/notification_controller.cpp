@@ -41,6 +41,8 @@ void NotificationController::Settings(TimerStruct firstNot, TimerStruct repNot, 
 void NotificationController::Start() {
   GetObject().KeepAcrossScenes();
   RegisterForNotif();
+  // A start is a return too: the pair that the last run left must not go off while the child plays.
+  ApplicationPaused(false);
 }
 
 void NotificationController::RegisterForNotif() {

@@ -18,6 +18,7 @@ using Reminders = GameTest;
 TEST_F(Reminders, TwoAreScheduledInTheBackgroundAndCancelledOnReturn) {
   Start();
   EXPECT_EQ(Prefs::GetInt("REQUESTED"), 1);
+  EXPECT_EQ(Logged("Scheduled notifications cancelled"), 1) << "those of an earlier run";
   app->SetPaused(true);
   const std::vector<Notification> pair = Notifications::Scheduled();
   ASSERT_EQ(pair.size(), 2u);
