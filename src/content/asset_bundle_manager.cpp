@@ -4,7 +4,7 @@
 #include "content/bundle_locations.h"
 #include "engine/bundle/bundle_request.h"
 #include "engine/core/log.h"
-#include "engine/device/url.h"
+#include "engine/core/strings.h"
 #include "engine/store/files.h"
 #include "toolkit/internet_manager.h"
 
@@ -41,7 +41,7 @@ Task AssetBundleManager::CheckForChanges() {
 
 void AssetBundleManager::OnRequestCompleted(const WebRequest& request) {
   if (request.Result() == WebResult::ConnectionError) {
-    return log::Info("{}: Error: {}", url->substr(url->rfind('/') + 1), request.Error());
+    return log::Info("{}: Error: {}", LastSegment(*url), request.Error());
   }
   ApplyChecksumList(request, files::AppDataFolder() / kChecksumFileName, WithoutEnding);
 }

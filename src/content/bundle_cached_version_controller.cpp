@@ -5,6 +5,7 @@
 #include "engine/bundle/bundle_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/strings.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
 #include "toolkit/internet_manager.h"
@@ -15,12 +16,7 @@ namespace {
 
 constexpr std::string_view kCacheEmptiedKey = "previousVersion";
 
-std::string WithoutExtensions(std::string name) {
-  for (size_t at = 0; (at = name.find(kBundleExtension, at)) != std::string::npos;) {
-    name.erase(at, kBundleExtension.size());
-  }
-  return name;
-}
+std::string WithoutExtensions(std::string name) { return ReplaceAll(name, kBundleExtension, ""); }
 
 }  // namespace
 

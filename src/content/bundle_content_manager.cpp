@@ -7,7 +7,7 @@
 #include "content/pack.h"
 #include "engine/bundle/bundle_request.h"
 #include "engine/core/log.h"
-#include "engine/device/url.h"
+#include "engine/core/strings.h"
 
 using namespace engine;
 

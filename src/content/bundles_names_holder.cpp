@@ -6,7 +6,7 @@
 #include "content/bundle_queue_logic_controller.h"
 #include "content/no_internet_alert.h"
 #include "engine/core/log.h"
-#include "engine/device/url.h"
+#include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 #include "toolkit/internet_manager.h"
 

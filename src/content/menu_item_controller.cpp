@@ -2,7 +2,7 @@
 
 #include "content/asset_bundle_manager.h"
 #include "content/fill_bar.h"
-#include "engine/device/url.h"
+#include "engine/core/strings.h"
 #include "engine/tween/tweens.h"
 #include "shell/scene_transition.h"
 

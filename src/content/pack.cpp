@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
-#include "engine/device/url.h"
+#include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 
 using namespace engine;

@@ -4,6 +4,7 @@
 #include "content/no_internet_alert.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/game_controller_base.h"
@@ -62,8 +63,7 @@ void FinalPopupController::CancelNextLevel() {
 }
 
 bool FinalPopupController::IsBuiltInGame(std::string sceneName) {
-  for (char& letter : sceneName) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-  return LevelManager::IsBuiltIn(sceneName);
+  return LevelManager::IsBuiltIn(AsciiLower(sceneName));
 }
 
 std::string FinalPopupController::GetSceneNameFromBuildIndex(int index) {

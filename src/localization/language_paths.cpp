@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 #include "toolkit/my_native_bindings.h"
 
@@ -70,9 +70,7 @@ const engine::locale::LanguageTable<std::string_view> Locale::ShortCodeOfLanguag
 
 std::string Locale::CurrentLanguage() {
   const std::string_view* name = ShortCodeOfLanguage.Find(GetShortCode());
-  std::string folder(name ? *name : defaultLanguage);
-  for (char& letter : folder) letter = char(std::tolower(letter));
-  return folder;
+  return engine::AsciiLower(name ? *name : defaultLanguage);
 }
 
 std::string Locale::GetDeviceShortCode() {

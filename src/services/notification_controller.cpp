@@ -1,6 +1,7 @@
 #include "services/notification_controller.h"
 
 #include "engine/core/object.h"
+#include "engine/core/strings.h"
 #include "engine/device/notifications.h"
 #include "engine/locale/catalogue.h"
 #include "engine/store/prefs.h"
@@ -24,8 +25,7 @@ std::string TextOrEnglish(std::string_view nameOfText) {
 
 std::string NotificationController::GetLocalizedText(std::string_view nameOfText, std::string language) {
   if (language.empty()) language = locale::CurrentLanguage();
-  for (char& letter : language) letter = char(std::tolower(uint8_t(letter)));
-  const auto& texts = NotificationLocalizedTexts::textsByLanguage.Lookup(language);
+  const auto& texts = NotificationLocalizedTexts::textsByLanguage.Lookup(AsciiLower(language));
   if (nameOfText == "instant-message") return texts.instant;
   return nameOfText == "later-message" ? texts.later : "";
 }

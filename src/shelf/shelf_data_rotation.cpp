@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/settings.h"
-#include "engine/device/url.h"
+#include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 #include "shelf/shelf_data.h"
 

@@ -1,5 +1,6 @@
 #include "shelf/shelf_documents.h"
 
+#include "engine/core/strings.h"
 #include "engine/device/url.h"
 #include "engine/store/files.h"
 #include "engine/store/json.h"
@@ -9,11 +10,6 @@ namespace EngineUtils::Shelf {
 using namespace engine;
 
 namespace {
-
-bool IsWebAddress(std::string_view url) {
-  const std::string scheme = UrlScheme(url);
-  return scheme == "http" || scheme == "https";
-}
 
 // Cut between two characters.
 std::string ReadShownText(const Json& value) {
@@ -69,6 +65,6 @@ std::optional<ContentJson> ParseJson(std::string_view json) {
   return content;
 }
 
-std::string GetFileNameFromUrl(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
+std::string GetFileNameFromUrl(std::string_view url) { return LastSegment(url); }
 
 }  // namespace EngineUtils::Shelf

@@ -1,6 +1,7 @@
 #include "toolkit/app_storage.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/store/files.h"
 
 using namespace engine;
@@ -10,14 +11,6 @@ namespace {
 
 constexpr std::string_view kJson = ".json";
 constexpr std::string_view kPng = ".png";
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 bool Save(std::string_view kind, const std::optional<files::Path>& path, std::string_view bytes) {
   if (!path || !files::Write(*path, bytes)) return false;
@@ -59,8 +52,8 @@ std::shared_ptr<Texture> AppStorage::LoadTexture2D(AppSection section, std::stri
 
 std::optional<files::Path> AppStorage::GetPath(AppSection section, std::string_view fileName,
                                                std::string_view extension) {
-  const std::string file = LowerCase(fileName).append(extension);
-  if (files::IsPlainName(file)) return files::AppDataFolder() / LowerCase(ToString(section)) / file;
+  const std::string file = AsciiLower(fileName).append(extension);
+  if (files::IsPlainName(file)) return files::AppDataFolder() / AsciiLower(ToString(section)) / file;
   log::Error("Refused the file name \"{}\"", fileName);
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "toolkit/web_content_requester.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/core/workers.h"
 #include "engine/net/web_request.h"
 #include "toolkit/app_storage.h"
@@ -40,7 +41,7 @@ void WebContentRequester::SendPostRequest(std::string path, std::string postData
 Task WebContentRequester::GetRequest(std::string url) {
   const WebRequest request = WebRequest::Get(url);
   co_await request;
-  const std::string page = url.substr(url.rfind('/') + 1);
+  const std::string page = LastSegment(url);
   if (request.Succeeded()) {
     log::Info("{}:\nReceived: {}", page, request.Text());
     log::Info("GET response: {}", request.Text());

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/service.h"
+#include "engine/core/strings.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,7 @@ std::unique_ptr<AudioClip> ReadClip(const std::string& path) {
   auto ogg = std::make_shared<const std::string>(Resources::Read(path + ".ogg").value_or(""));
   const OggReader reader(*ogg);
   if (!reader.IsOpen() || reader.Seconds() <= 0) return nullptr;
-  return std::make_unique<AudioClip>(path.substr(path.rfind('/') + 1), reader.Seconds(), ogg);
+  return std::make_unique<AudioClip>(LastSegment(path), reader.Seconds(), ogg);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -27,7 +28,7 @@ struct Scenes::State {
   Event<const std::string&, LoadMode> loaded;
 
   std::string Resolve(std::string_view nameOrPath) const {
-    const std::string name(nameOrPath.substr(nameOrPath.rfind('/') + 1));
+    const std::string name = LastSegment(nameOrPath);
     return aliases.contains(name) ? aliases.at(name) : name;
   }
 };

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/core/strings.h"
+
 namespace engine {
 namespace {
 
@@ -25,20 +27,17 @@ std::string UrlScheme(std::string_view url) {
   return colon == std::string_view::npos ? std::string() : AsciiLower(url.substr(0, colon));
 }
 
+bool IsWebAddress(std::string_view url) {
+  const std::string scheme = UrlScheme(url);
+  return (scheme == "http" || scheme == "https") && url.find('\0') == std::string_view::npos;
+}
+
 bool IsLoopbackUrl(const std::string& url) {
   const std::string host = HostOf(url);
   in_addr address{};
   if (inet_pton(AF_INET, host.c_str(), &address) == 1)
     return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
   return host == "localhost" || host == "[::1]";
-}
-
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  }
-  return lower;
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/locale/languages.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "engine/core/strings.h"
 #include "engine/locale/language_table.h"
 
 namespace engine::locale {
@@ -81,16 +81,10 @@ constexpr Variant kVariants[] = {
 constexpr Culture kInvariantCulture{"ivl", "IVL"};
 constexpr Culture kHongKongCulture{"zho", "ZHH"};
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return lower;
-}
-
 // "zh-Hant-TW" and "zh_hant_tw" both give zh, hant, tw. There is always a first one.
 std::vector<std::string> Subtags(std::string_view tag) {
   std::vector<std::string> subtags(1);
-  for (char letter : Lower(tag)) {
+  for (char letter : AsciiLower(tag)) {
     if (letter == '-' || letter == '_') {
       subtags.emplace_back();
     } else {
@@ -109,9 +103,9 @@ bool HasSubtag(const std::vector<std::string>& subtags, std::string_view subtag)
 std::span<const Language> Languages() { return kLanguages; }
 
 const Language* FindLanguageByName(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = AsciiLower(name);
   for (const Language& language : kLanguages) {
-    if (Lower(language.name) == lower) return &language;
+    if (AsciiLower(language.name) == lower) return &language;
   }
   const std::string_view* code = kCodeByOtherName.Find(lower);
   return code ? FindLanguageByCode(*code) : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/strings.h"
 #include "engine/device/url.h"
 #include "engine/store/atomic_file.h"
 

@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include "engine/core/service.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/device/url.h"
 #include "engine/net/http_worker.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr std::chrono::seconds kDefaultStallTimeout{15};
 constexpr const char* kOffline = "The device is offline";
-
-bool IsWebAddress(const std::string& url) {
-  const std::string scheme = UrlScheme(url);
-  return (scheme == "http" || scheme == "https") && url.find('\0') == std::string::npos;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   const auto size = file ? Bitmap::Measure(*file) : std::nullopt;
   if (!size) return nullptr;
   std::shared_ptr<Texture> texture(new Texture(size->width, size->height));
-  texture->name = path.substr(path.rfind('/') + 1);
+  texture->name = LastSegment(path);
   texture->_source = std::make_unique<Source>(Source{std::move(*file)});
   if (!Settings::Current().headless) {
     texture->_source->decoding =

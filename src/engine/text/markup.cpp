@@ -1,8 +1,8 @@
 #include "engine/text/markup.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/strings.h"
 #include "engine/text/markup_values.h"
 #include "engine/text/unicode.h"
 
@@ -11,12 +11,6 @@ namespace {
 
 // Room for a long address in a link; it also keeps a text full of "<" from taking quadratic time.
 constexpr size_t kMaxTagLength = 2048;
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return lower;
-}
 
 std::string_view Unquoted(std::string_view value) {
   const bool quoted = value.size() >= 2 && value.front() == value.back() && (value[0] == '"' || value[0] == '\'');
@@ -73,10 +67,10 @@ class Parser {
     if (tag.starts_with('#')) return SetColor(tag);
     const size_t equals = tag.find('=');
     if (equals != std::string_view::npos) {
-      return ApplyValue(LowerCase(tag.substr(0, equals)), Unquoted(tag.substr(equals + 1)));
+      return ApplyValue(AsciiLower(tag.substr(0, equals)), Unquoted(tag.substr(equals + 1)));
     }
     const bool closing = tag.starts_with('/');
-    return ApplySwitch(LowerCase(tag.substr(closing ? 1 : 0)), closing);
+    return ApplySwitch(AsciiLower(tag.substr(closing ? 1 : 0)), closing);
   }
 
   bool ApplyValue(std::string_view name, std::string_view value) {
@@ -104,7 +98,7 @@ class Parser {
   }
 
   bool SetColor(std::string_view value) {
-    return Open(_style.color, _outerColors, markup::ReadColor(LowerCase(value))) && SetAlpha(255);
+    return Open(_style.color, _outerColors, markup::ReadColor(AsciiLower(value))) && SetAlpha(255);
   }
 
   bool SetAlpha(std::optional<uint8_t> alpha) {

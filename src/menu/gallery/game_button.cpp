@@ -3,6 +3,7 @@
 #include "content/bundle_content_manager.h"
 #include "content/bundle_queue_logic_controller.h"
 #include "content/no_internet_alert.h"
+#include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/level_manager.h"
@@ -20,13 +21,7 @@ constexpr float kFillSeconds = 0.1f;
 // A bundle that someone else was already waiting for is asked for once more, when it has reached the cache.
 constexpr int kFetchAttempts = 2;
 
-std::string PackOfGrid(std::string gridName) {
-  constexpr std::string_view kCopyMark = "(clone)";
-  gridName.erase(0, 1);
-  for (char& letter : gridName) letter = char(std::tolower(uint8_t(letter)));
-  for (size_t at = 0; (at = gridName.find(kCopyMark, at)) != std::string::npos;) gridName.erase(at, kCopyMark.size());
-  return gridName;
-}
+std::string PackOfGrid(std::string_view gridName) { return ReplaceAll(AsciiLower(gridName.substr(1)), "(clone)", ""); }
 
 bool IsBeingLoaded(const std::string& bundleKey) {
   const auto entry = BundleQueueLogicController::Instance->FindQueued(bundleKey);

@@ -1,6 +1,7 @@
 #include "parents/content/documents.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/device/url.h"
 #include "engine/store/files.h"
 #include "engine/store/json.h"
@@ -10,13 +11,6 @@ namespace VantoroUtils::VTToolkitAppIntegration::ForParents::Pages {
 using namespace engine;
 
 namespace {
-
-bool IsWebAddress(std::string_view address) {
-  const std::string scheme = UrlScheme(address);
-  return scheme == "http" || scheme == "https";
-}
-
-std::string LastSegment(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // Empty for a picture that cannot be cached.
 std::string ReadPictureHash(const Json& md5, const Json& path) {

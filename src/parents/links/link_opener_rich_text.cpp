@@ -1,9 +1,9 @@
 #include "parents/links/link_opener_rich_text.h"
 
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
-#include "parents/links/replace_all.h"
 
 namespace VTToolkitUtilities::VTToolkitUtilities::RichText {
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Only A to Z change, whatever the process's locale.
+std::string AsciiLower(std::string_view text);
+
+// `from` must not be empty.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// What follows the last slash of a path or an address: all of it when there is none.
+std::string LastSegment(std::string_view path);
+
+}  // namespace engine
