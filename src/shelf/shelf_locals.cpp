@@ -30,7 +30,8 @@ const TextTable ShelfLocals::getNowLocalization{
     {"fr", "Obtenir"},
     {"de", "Erhalten"},
     {"el", "Παίρνω"},
-    {"he", "לבקל"},
+    // Unlike the other two Hebrew texts, this one is stored back to front.
+    {"he", Visual("לבקל")},
     {"hi", "प्राप्त"},
     {"hu", "Kap"},
     {"id", "Dapatkan"},

@@ -171,10 +171,12 @@ TEST_F(ShelfJourney, EachScreenGetsItsLayoutAndEachLanguageItsTexts) {
     const char* locale;
     const char* label;
     float cardWidth;
+    bool visualOrder = false;
   };
   const Case cases[] = {
       {"phone", 2400, 1080, "en-US", "Get now", 507},
-      {"short-phone", 1920, 1080, "ar", "نﻻﺍ ﻞﺼﺣﺍ", 507},
+      {"short-phone", 1920, 1080, "ar", "نﻻﺍ ﻞﺼﺣﺍ", 507, true},
+      {"wide-tablet", 1728, 1080, "he", "לבקל", 507, true},
       {"tablet", 1440, 1080, "de-DE", "Erhalten", 507},
       {"upright", 1080, 2200, "th", "รับ", 920},
   };
@@ -193,7 +195,7 @@ TEST_F(ShelfJourney, EachScreenGetsItsLayoutAndEachLanguageItsTexts) {
     KeepShot("shelf-" + screen.name);
     EXPECT_EQ(Named("shelf-item").Rect().Width(), screen.cardWidth);
     EXPECT_EQ(LabelOf('c').text, screen.label);
-    EXPECT_EQ(LabelOf('c').visualOrder, screen.name == "short-phone");
+    EXPECT_EQ(LabelOf('c').visualOrder, screen.visualOrder);
     EXPECT_EQ(LabelOf('c').font.typeface == Typeface::LoopedThai, screen.name == "upright");
 
     for (int swipe = 0; swipe < 5; ++swipe) Drag(Screen::Size() * Vec2(0.6f, 0.1f), Screen::Size() * Vec2(0.6f, 0.7f));

@@ -56,9 +56,9 @@ constexpr CardLayout kWideBanner{
     .size = kWideBannerSize,
     .picture = {20, 20, 668, 326},
     .pictureRadius = 22,
-    .featured = {{712, 22, 302, 40}, 27},
-    .title = {{712, 60, 302, 62}, 42},
-    .description = {{712, 124, 302, 130}, 25},
+    .featured = {{712, 18, 302, 40}, 27},
+    .title = {{712, 54, 302, 88}, 42},
+    .description = {{712, 142, 302, 114}, 25},
     .button = {712, 264, 302, 82},
 };
 constexpr CardLayout kTallBanner{
