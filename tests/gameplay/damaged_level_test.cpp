@@ -10,10 +10,11 @@ namespace {
 constexpr std::string_view kDescription = "levels/space-level-1/level.json";
 
 // Stands in for a bundle.
-struct OtherDescription : AssetSource {
+struct OtherFile : AssetSource {
+  std::string_view path = kDescription;
   std::string text;
 
-  bool Contains(std::string_view file) const override { return file == kDescription; }
+  bool Contains(std::string_view file) const override { return file == path; }
   std::optional<std::string> Read(std::string_view) const override { return text; }
 };
 
@@ -32,7 +33,7 @@ TEST_F(DamagedLevel, IsLoggedAndLeadsToTheGallery) {
   };
   Start("Gallery");
   const std::string sound = Resources::Read(kDescription).value();
-  OtherDescription source;
+  OtherFile source;
   Resources::Mount(source);
   for (const auto& [pattern, replacement] : damages) {
     const int logged = Logged("level \"space-level-1\"");
@@ -42,6 +43,30 @@ TEST_F(DamagedLevel, IsLoggedAndLeadsToTheGallery) {
     EXPECT_EQ(Scenes::ActiveName(), "Gallery") << pattern;
     EXPECT_EQ(Logged("level \"space-level-1\""), logged + 1) << pattern;
   }
+}
+
+TEST_F(DamagedLevel, LeavesAWorkingGalleryBehindTheFadeOfNext) {
+  Start("space-level-1");
+  OtherFile empty;
+  empty.path = "levels/space-level-2/level.json";
+  Resources::Mount(empty);
+  player.PlayToPopup();
+  Tap(Named("next"));
+  ASSERT_TRUE(Reach("Gallery", 2));
+  StepSeconds(2);
+  Tap(Named("back"));
+  EXPECT_TRUE(Reach("MainMenu_Remaster", 2));
+}
+
+TEST_F(DamagedLevel, WhoseCardFailsToDecodeCanStillBeFinished) {
+  Start(kLevel);
+  OtherFile cutShort;
+  cutShort.path = "levels/space-level-1/card.png";
+  cutShort.text = Resources::Read(cutShort.path)->substr(0, 2000);
+  Resources::Mount(cutShort);
+  expectedFaults = 1;
+  Open("space-level-1");
+  player.PlayToPopup();
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ class SmallHands : public LevelTest {
  protected:
   void StartPuzzle() {
     Start(kLevel);
-    player.JoinDots();
-    player.Scratch();
+    PlayToPuzzle();
   }
 
   // Picks up the piece and holds it that far, in world units, from its slot.
@@ -46,8 +45,10 @@ TEST_F(SmallHands, ScratchingGoesOnWhenAPalmLandsAndEndsWhenTheFingerLifts) {
   for (int row = 0; row <= 100 && erased < 0.9f; ++row) FingerMove(card.At({row % 2, row / 100.f}));
   StepSeconds(1);
   EXPECT_EQ(Game().CurrentStage(), GameController::kScratch);
+  // No palm lies quite still.
+  InputQueue::Touch(kOtherFinger, TouchPhase::Moved, kPalm + 2.f);
   FingerUp();
-  Step();
+  FingerMove(kPalm + 9.f, kOtherFinger, 3);
   EXPECT_EQ(Game().CurrentStage(), GameController::kPuzzle);
 }
 
@@ -128,6 +129,42 @@ TEST_F(SmallHands, OnlyTheFinishedPictureJumpsAndDrummingOnItLeavesItInPlace) {
   StepSeconds(3);
   EXPECT_NEAR(picture.Position().y, 0, 1e-4);
   EXPECT_NEAR(picture.localRotation, 0, 1e-4);
+}
+
+TEST_F(SmallHands, AMarkerTakesPressesAllOverEvenBesideEarlierDotsAndThePicture) {
+  Start(kLevel);
+  for (const std::string_view pack : kLevelPacks) {
+    Open(LevelName{std::string(pack), 3}.SceneName());
+    for (const auto& dot : Game().tapDotController->dotControllers) {
+      StepSeconds(0.4f);
+      const float radius = 0.45f * dot->tapCollider->Bounds().Size().x;
+      for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        const Vec2 rim = Camera::Main().WorldToScreen(dot->GetObject().Position() + way * radius);
+        EXPECT_EQ(ObjectAt(rim), &dot->GetObject()) << pack << " " << dot->GetObject().name;
+      }
+      player.TapDot();
+    }
+  }
+}
+
+TEST_F(SmallHands, DrummingOnTheDotsJoinsEachOnce) {
+  Start(kLevel);
+  for (const auto& dot : Game().tapDotController->dotControllers) {
+    for (int taps = 0; taps < 25; ++taps) Tap(*dot);
+  }
+  StepSeconds(3);
+  EXPECT_EQ(Game().CurrentStage(), GameController::kScratch);
+  player.PlayToPopup();
+}
+
+TEST_F(SmallHands, AWindowThatShrinksWhileThePuzzleOpensLosesNoPiece) {
+  settings.width = 2520;
+  Start(kLevel);
+  player.JoinDots();
+  player.ScratchTop(1);
+  ASSERT_TRUE(StepUntil([] { return Scenes::FindObject("piece-1"); }));
+  Screen::Resize(1024, 768);
+  player.PlayToPopup();
 }
 
 }  // namespace

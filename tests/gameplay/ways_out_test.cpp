@@ -1,7 +1,5 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input_queue.h"
-#include "gameplay/final_popup_controller.h"
-#include "gameplay/level_manager.h"
 #include "level_test.h"
 
 using namespace engine;
@@ -10,11 +8,9 @@ namespace {
 
 class WaysOut : public LevelTest {
  protected:
-  static bool IsPopupShown() { return FinalPopupController::Instance->GetObject().Get<Canvas>().enabled; }
-
   void ExpectToStayInTheGallery() {
     ASSERT_TRUE(Reach("Gallery", 2));
-    StepSeconds(2.5f);
+    EXPECT_FALSE(StepUntil([] { return IsHeard("level-end"); }, 2.5f));
     EXPECT_EQ(Scenes::ActiveName(), "Gallery");
     EXPECT_FALSE(IsPopupShown());
   }
@@ -76,28 +72,60 @@ TEST_F(WaysOut, ReplayStartsAfreshAndEachFinishScores) {
 TEST_F(WaysOut, ASecondPressOnNextIsIgnored) {
   Start(kLevel);
   player.PlayToPopup();
-  Tap(Named("next"));
-  Tap(Named("next"));
-  ASSERT_TRUE(Reach("animals-level-2"));
+  for (const char* button : {"next", "next", "replay"}) Tap(Named(button));
+  StepSeconds(0.8f);
+  EXPECT_FALSE(IsPopupShown());
+  EXPECT_EQ(Logged("LOADING FROM BUILT IN"), 0);
+  ASSERT_TRUE(Reach("animals-level-2", 1));
   EXPECT_EQ(Logged("LOADING FROM BUILT IN"), 1);
 }
 
-TEST_F(WaysOut, BackCallsOffAPressOnNext) {
+TEST_F(WaysOut, TheBackKeyOverrulesNextAndReplay) {
   Start(kLevel);
+  const std::pair<const char*, float> cases[] = {{"next", 0.1f}, {"next", 0.8f}, {"next", 1.1f}, {"replay", 0.2f}};
+  for (const auto& [button, delay] : cases) {
+    SCOPED_TRACE(testing::Message() << button << " " << delay);
+    player.PlayToPopup();
+    Tap(Named(button));
+    StepSeconds(delay);
+    PressBack();
+    ExpectToStayInTheGallery();
+    Open(kLevel);
+  }
+}
+
+TEST_F(WaysOut, ALevelThatIsNotThereLeadsToTheGallery) {
+  settings.builtIn = {"animals"};
+  Start(kLevel);
+  Scenes::Load("space-level-1");
+  ExpectToStayInTheGallery();
+  EXPECT_EQ(Logged("\"space-level-1\" is missing or damaged"), 1);
+}
+
+TEST_F(WaysOut, NextAtTheEndOfAPackGoesStraightToTheMenu) {
+  Start("animals-level-12");
   player.PlayToPopup();
   Tap(Named("next"));
+  ASSERT_TRUE(Reach("MainMenu_Remaster", 0.6f));
+  EXPECT_FALSE(IsPopupShown());
+  EXPECT_EQ(Prefs::GetInt("ComingFromGame"), 1);
+}
+
+TEST_F(WaysOut, TheBackKeyInThePopupsFirstFrameDoesNotLeaveItOverTheGallery) {
+  Start(kLevel);
+  PlayToPuzzle();
+  player.SolvePuzzle();
+  ASSERT_TRUE(StepUntil(IsPopupShown));
   PressBack();
   ExpectToStayInTheGallery();
 }
 
-TEST_F(WaysOut, ALevelThatIsNotThereLeadsToTheGallery) {
-  EXPECT_EQ(LevelManager::BuildInScenes().size(), 108u);
-  settings.builtIn = {"animals"};
-  Start(kLevel);
-  EXPECT_EQ(LevelManager::BuildInScenes().size(), 12u);
-  Scenes::Load("space-level-1");
+TEST_F(WaysOut, NextLeadsToTheGalleryWhenItsLevelIsNeitherBuiltInNorCached) {
+  Start("animals-level-12");
+  FinalPopupController::Instance->levelsCountInEachPack = 13;
+  player.PlayToPopup();
+  Tap(Named("next"));
   ExpectToStayInTheGallery();
-  EXPECT_EQ(Logged("\"space-level-1\" is missing or damaged"), 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ Json ReportPoint(Vec2 screenPoint) { return Json::Array{Rounded(screenPoint.x), 
 
 Json ReportRect(const Object& object) {
   const auto* renderer = object.Find<Renderer>();
+  if (renderer && renderer->Bounds().Size() == Vec2()) renderer = nullptr;
   if (!renderer && !object.FindRect()) return {};
   const Rect rect =
       Camera::Main().WorldToScreenMatrix().Bounds(renderer ? renderer->Bounds() : object.FindRect()->WorldRect());

@@ -35,14 +35,14 @@ void ScratchCard::Update() {
     const Vec2 point = ToPicture(finger.position);
     const auto last = before.find(finger.fingerId);
     const bool isNew = last == before.end();
-    if (isNew || last->second != point) {
-      erased |= _paint->Erase(isNew ? point : last->second, point);
-      _latestFinger = finger.fingerId;
+    if ((isNew || last->second != point) && _paint->Erase(isNew ? point : last->second, point)) {
+      erased = true;
+      _scratchingFinger = finger.fingerId;
     }
     if (!finger.IsLifted()) _fingers[finger.fingerId] = point;
   }
   // A card with no paint at all counts as erased at the first touch.
-  if (erased || (IsHeld() && _paint->Erased() == 1)) scratched(_paint->Erased());
+  if (erased || (!_fingers.empty() && _paint->Erased() == 1)) scratched(_paint->Erased());
 }
 
 Vec2 ScratchCard::ToPicture(Vec2 screenPoint) const {

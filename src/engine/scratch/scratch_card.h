@@ -21,8 +21,8 @@ class ScratchCard : public Component {
   // Raised with the erased share of the picture, from 0 to 1, as it is scratched.
   Event<float> scratched;
 
-  // Whether the finger that landed or moved most recently is still down.
-  bool IsHeld() const { return _latestFinger && _fingers.contains(*_latestFinger); }
+  // Whether the finger that erased something last is still down.
+  bool IsHeld() const { return _scratchingFinger && _fingers.contains(*_scratchingFinger); }
 
  protected:
   void Created() override;
@@ -34,7 +34,7 @@ class ScratchCard : public Component {
   std::optional<ScratchSurface> _paint;
   // Where on the picture each finger was last seen.
   std::map<int, Vec2> _fingers;
-  std::optional<int> _latestFinger;
+  std::optional<int> _scratchingFinger;
 };
 
 // Tells how much of a card has been scratched away.

@@ -57,7 +57,6 @@ Object& BuildPiece(Object& pieces, const LevelArt& level, const LevelData::Piece
   animations.itemActionSounds = PieceSounds();
   // Under every loose piece, so that none can be hidden.
   animations.originalSortOrder = kPlacedPieceOrder;
-  animations.correctAnimDuration = 0.3f;
   object.Add<DragAndDropSystem>();
   object.Add<DragSoundHandler>();
   return object;
