@@ -1,10 +1,9 @@
 #include "content/bundle_download_manager.h"
 
-#include <charconv>
-
 #include "content/bundle_cached_version_controller.h"
 #include "content/bundle_queue_logic_controller.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 #include "engine/device/alerts.h"
 #include "engine/device/device.h"
 #include "engine/net/web_request.h"
@@ -19,10 +18,7 @@ namespace {
 constexpr float kStorageMarginMegabytes = 100;
 
 std::optional<int64_t> ContentLength(const WebRequest& answer) {
-  const std::string text = answer.Header("Content-Length").value_or("");
-  int64_t bytes = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(bytes) : std::nullopt;
+  return ParseNumber<int64_t>(answer.Header("Content-Length").value_or(""));
 }
 
 void LogResult(WebResult result) {

@@ -4,12 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/settings.h"
 #include "engine/device/alerts.h"
 #include "engine/device/device.h"
 #include "engine/device/store_services.h"
 #include "engine/store/prefs.h"
-#include "services/parse_number.h"
 #include "services/rate_us_localization.h"
 #include "toolkit/platform_utils.h"
 

@@ -1,6 +1,7 @@
 #include "services/rate_us_localization.h"
 
 #include "engine/core/service.h"
+#include "engine/core/strings.h"
 #include "engine/locale/catalogue.h"
 #include "engine/locale/language_table.h"
 
@@ -66,20 +67,14 @@ struct FirstUse {
 
 const std::string& Language() { return engine::Service<FirstUse>().currentLanguageShortCode; }
 
-std::string Filled(std::string_view text, char mark, std::string_view filling) {
-  std::string filled;
-  for (const char character : text) character == mark ? filled += filling : filled += character;
-  return filled;
-}
-
 }  // namespace
 
 std::string RateUsLocalization::GetDefaultLanguageRateUsTitle() {
-  return Filled(kTexts.Lookup(Language()).rateMeTitle, '#', engine::locale::GetAppName(Language()));
+  return engine::ReplaceAll(kTexts.Lookup(Language()).rateMeTitle, "#", engine::locale::GetAppName(Language()));
 }
 
 std::string RateUsLocalization::GetDefaultLanguageRateUsDescription() {
-  return Filled(kTexts.Lookup(Language()).rateMeDescription, '$', "Amazon");
+  return engine::ReplaceAll(kTexts.Lookup(Language()).rateMeDescription, "$", "Amazon");
 }
 
 std::string RateUsLocalization::GetDefaultLanguageRateUsNow() { return kTexts.Lookup(Language()).rateMeNow; }

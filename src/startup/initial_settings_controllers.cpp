@@ -1,9 +1,9 @@
 // The controllers that start-up makes for the whole run.
 
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/settings.h"
 #include "services/notification_controller.h"
-#include "services/parse_number.h"
 #include "services/rate_us.h"
 #include "shelf/shelf_data.h"
 #include "shell/audio/background_music.h"

@@ -8,6 +8,9 @@ namespace engine {
 // Only A to Z change, whatever the process's locale.
 std::string AsciiLower(std::string_view text);
 
+// Without the white space at either end.
+std::string_view Trimmed(std::string_view text);
+
 // `from` must not be empty.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 
 namespace engine::locale {
 namespace {
@@ -26,18 +27,12 @@ void Select(const Language* language) {
   catalogue.changed();
 }
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 Terms ParseTerms(std::string_view file) {
   Terms terms;
   for (std::string_view line : SplitList(file, '\n')) {
     const size_t equals = line.find('=');
     if (line.starts_with('#') || equals == std::string_view::npos) continue;
-    terms.emplace(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+    terms.emplace(Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
   }
   return terms;
 }

@@ -17,12 +17,6 @@ constexpr std::size_t kMaxHeaders = 100;
 
 bool IsSuccess(int status) { return status >= 200 && status < 300; }
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 std::pair<WebResult, std::string> Verdict(CURLcode code, int status, const std::string& refusal) {
   if (!refusal.empty()) return {WebResult::DataProcessingError, refusal};
   if (code != CURLE_OK) return {WebResult::ConnectionError, curl_easy_strerror(code)};
