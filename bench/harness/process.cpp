@@ -70,6 +70,6 @@ double WindowedProcess::PercentOfCore(int seconds) const {
 }
 
 void WindowedProcess::Minimise() const {
-  const std::string command = fmt::format("xdotool search --onlyvisible --pid {} windowunmap --sync", _id);
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot minimise the window");
+  const char* command = "xdotool search --onlyvisible --name Vantoro windowunmap";
+  if (std::system(command) != 0) throw std::runtime_error("cannot minimise the window");
 }
