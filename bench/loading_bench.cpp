@@ -58,10 +58,6 @@ BENCHMARK(GalleryReady)->Iterations(1);
 double MebibytesAfterPlaying(TimedGame& game, const std::string& level) {
   Open(game, level);
   LevelPlayer([&] { game.Step(); }).PlayToPopup();
-  // A window would have decoded these.
-  for (const DrawList::Batch& batch : game.Drawn().batches) {
-    if (batch.texture) batch.texture->Pixels();
-  }
   game.TakeFrames();
   return MebibytesOf(getpid(), "VmRSS");
 }

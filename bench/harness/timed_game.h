@@ -33,15 +33,16 @@ class TimedGame {
   void Reach(std::string_view scene);
   // Those since the last call, or since the scene's entrance.
   Frames TakeFrames() { return std::exchange(_frames, {}); }
-  // Of the latest frame.
-  const engine::DrawList& Drawn() const { return _list; }
 
  private:
+  double Milliseconds() const;
   void Draw();
+  void DecodeDrawnPictures();
 
   TempDir _data;
   Output _output;
   engine::Engine _app;
   engine::DrawList _list;
+  std::vector<std::shared_ptr<engine::Texture>> _drawnPictures;
   Frames _frames;
 };

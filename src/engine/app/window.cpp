@@ -1,6 +1,7 @@
 #include "engine/app/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -20,10 +21,14 @@ using Duration = std::chrono::duration<double>;
 
 constexpr int kSmallestWindow = 320;
 constexpr int kBackgroundWaitMilliseconds = 1000;
-// A screen that has stood still for this many frames is only looked at about 30 times a second, until something
+// A screen that has stood still for this many frames is only looked at about 20 times a second, until something
 // happens.
 constexpr int kFramesUntilIdle = 30;
-constexpr int kIdleWaitMilliseconds = 33;
+constexpr int kIdleWaitMilliseconds = 50;
+constexpr int kSmallestMappedBlock = 128 * 1024;
+
+// Left to itself, the allocator keeps the memory of every scene's pictures, in one heap for each worker.
+void ReturnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock); }
 
 void SetIcon(SDL_Window* window) {
   const auto icon = Texture::Load("app-icon");
@@ -80,6 +85,7 @@ class FrameLoop {
 }  // namespace
 
 void RunInWindow(Engine& engine) {
+  ReturnLargeBlocksWhenFreed();
   Display& display = Service<Display>();
   SDL_SetWindowMinimumSize(display.Window(), kSmallestWindow, kSmallestWindow);
   SetIcon(display.Window());

@@ -6,8 +6,13 @@ namespace engine {
 namespace {
 
 Color32 Tinted(Color32 color, Color32 tint) {
+  if (tint == Color32{255, 255, 255, 255}) return color;
   const auto times = [](int a, int b) { return uint8_t((a * b + 127) / 255); };
   return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+}
+
+bool IsWholeTexture(const Sprite& sprite, const Rect& part) {
+  return sprite.area == Rect{{}, sprite.texture->Size()} && part == Rect{{0, 0}, {1, 1}};
 }
 
 }  // namespace
@@ -39,11 +44,29 @@ void Painter::Quads(Texture* texture, std::span<const Vertex> vertices) {
 
 void Painter::Quad(const Sprite& sprite, const Rect& rect, Color color, const Rect& part, const Affine& placement) {
   const Color32 bytes = color.ToBytes();
+  if (sprite && sprite.texture->Mesh() && IsWholeTexture(sprite, part)) {
+    return Mesh(*sprite.texture, rect, bytes, placement);
+  }
   const auto corner = [&](Vec2 share) {
     return Vertex{placement.Point(rect.At(share)), bytes, sprite.Uv(part.At(share))};
   };
   const Vertex corners[] = {corner(kBottomLeft), corner(kTopLeft), corner(kTopRight), corner(kBottomRight)};
   Quads(sprite.texture.get(), corners);
+}
+
+void Painter::Mesh(Texture& texture, const Rect& rect, Color32 color, const Affine& placement) {
+  const PictureMesh& mesh = *texture.Mesh();
+  std::vector<Vertex> vertices;
+  vertices.reserve(mesh.points.size());
+  for (const auto& [uv, own] : mesh.points) {
+    vertices.push_back({placement.Point(rect.At({uv.x, 1 - uv.y})), Tinted(own, color), uv});
+  }
+  std::vector<int> indices;
+  indices.reserve(3 * vertices.size());
+  for (int rung = 0; rung + 2 < int(vertices.size()); rung += 2) {
+    for (const int corner : {0, 1, 3, 3, 2, 0}) indices.push_back(rung + corner);
+  }
+  Triangles(mesh.needsTexture ? &texture : nullptr, vertices, indices);
 }
 
 int Painter::AddVertices(std::span<const Vertex> vertices) {
@@ -53,7 +76,8 @@ int Painter::AddVertices(std::span<const Vertex> vertices) {
   bool hasInk = false;
   for (Vertex vertex : vertices) {
     vertex.position = _toScreen.Point(vertex.position);
-    vertex.color = Tinted(vertex.color, _tint).Premultiplied();
+    vertex.color = Tinted(vertex.color, _tint);
+    if (vertex.color.a < 255) vertex.color = vertex.color.Premultiplied();
     hasInk |= vertex.color.a > 0;
     bounds = bounds.Union({vertex.position, vertex.position});
     _list.vertices.push_back(vertex);

@@ -58,6 +58,7 @@ class Painter {
   void Begin(const Affine& localToScreen, const Rect& area, const Rect& clip, Color tint);
 
  private:
+  void Mesh(Texture& texture, const Rect& rect, Color32 color, const Affine& placement);
   // Returns the index of the first vertex, or -1 when none of it would be seen.
   int AddVertices(std::span<const Vertex> vertices);
   void AddToBatch(Texture* texture, size_t indexCount);

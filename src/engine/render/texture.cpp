@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <atomic>
-#include <future>
 #include <map>
 
 #include "engine/core/log.h"
@@ -9,6 +8,7 @@
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "engine/render/picture_file.h"
 
 namespace engine {
 namespace {
@@ -21,14 +21,7 @@ struct LoadedTextures {
 
 }  // namespace
 
-struct Texture::Source {
-  std::string file;
-  // After `file`, so that it is waited for before the bytes it reads are freed.
-  std::future<std::optional<Bitmap>> decoding;
-};
-
 Texture::Texture(int width, int height) : _width(width), _height(height), _version(++lastVersion) {}
-Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Create(Bitmap bitmap) {
   std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height));
@@ -52,18 +45,16 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   if (!size) return nullptr;
   std::shared_ptr<Texture> texture(new Texture(size->width, size->height));
   texture->name = LastSegment(path);
-  texture->_source = std::make_unique<Source>(Source{std::move(*file)});
-  if (!Settings::Current().headless) {
-    texture->_source->decoding =
-        std::async(std::launch::async, Bitmap::Decode, std::string_view(texture->_source->file));
-  }
+  texture->_source = std::make_shared<PictureFile>(std::move(*file));
+  if (!Settings::Current().headless) texture->_source->DecodeAhead();
   loaded.emplace(path, texture);
   return texture;
 }
 
 const Bitmap& Texture::Pixels() {
   if (!_bitmap.pixels.empty() || !_source) return _bitmap;
-  auto decoded = _source->decoding.valid() ? _source->decoding.get() : Bitmap::Decode(_source->file);
+  auto [decoded, mesh] = _source->Take();
+  _mesh = std::move(mesh);
   if (!decoded) log::Fault("The picture \"{}\" is damaged", name);
   _bitmap = decoded ? std::move(*decoded) : Bitmap(_width, _height);
   return _bitmap;
@@ -72,6 +63,7 @@ const Bitmap& Texture::Pixels() {
 Bitmap& Texture::Edit(PixelRect area) {
   Pixels();
   _source.reset();
+  _mesh.reset();
   const Rect rect = Rect::Sized(Vec2(area.x, area.y), Vec2(area.width, area.height)).Intersection({{}, Size()});
   if (!rect.IsEmpty()) {
     _edited = _edited.IsEmpty() ? rect : _edited.Union(rect);

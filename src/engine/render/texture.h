@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/picture_mesh.h"
 
 namespace engine {
+
+class PictureFile;
 
 // Whole pixels, counted from the top left.
 struct PixelRect {
@@ -24,7 +26,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The resource `path`.png, shared by all who load it; null when it is missing. It decodes on a worker, or, without a
   // window, only once its pixels are asked for.
   static std::shared_ptr<Texture> Load(std::string_view path);
-  ~Texture();
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -34,6 +35,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Bitmap& Edit(PixelRect area);
   Bitmap& Edit() { return Edit({0, 0, _width, _height}); }
 
+  // Only a resource can have one, from the time its pixels are first asked for until it is edited.
+  const std::optional<PictureMesh>& Mesh() const { return _mesh; }
+
   // For the display. No two states of any textures share a version.
   uint64_t Version() const { return _version; }
   PixelRect TakeEditedArea();
@@ -41,13 +45,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void ReleasePixels();
 
  private:
-  struct Source;
   Texture(int width, int height);
 
   int _width;
   int _height;
   Bitmap _bitmap;
-  std::unique_ptr<Source> _source;
+  std::shared_ptr<PictureFile> _source;
+  std::optional<PictureMesh> _mesh;
   Rect _edited;
   uint64_t _version;
 };
