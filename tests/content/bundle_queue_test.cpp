@@ -3,10 +3,10 @@
 #include "content/bundle_content_manager.h"
 #include "content/bundle_locations.h"
 #include "content/bundle_queue_logic_controller.h"
-#include "content/delivery_fixture.h"
 #include "engine/store/files.h"
 #include "scenes/content/bundle_controllers.h"
 #include "support/bundle_maker.h"
+#include "support/delivery_fixture.h"
 
 using namespace engine;
 using testing::ElementsAre;

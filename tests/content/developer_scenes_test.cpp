@@ -1,9 +1,9 @@
 #include "content/asset_bundle_manager.h"
 #include "content/background_downloader.h"
-#include "content/delivery_fixture.h"
 #include "content/test_panel_items.h"
 #include "engine/render/canvas.h"
 #include "engine/store/files.h"
+#include "support/delivery_fixture.h"
 #include "support/shots.h"
 
 using namespace engine;

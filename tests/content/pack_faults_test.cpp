@@ -1,8 +1,8 @@
-#include "content/delivery_fixture.h"
 #include "engine/device/scripted_device.h"
 #include "engine/net/web_request.h"
 #include "engine/store/atomic_file.h"
 #include "engine/store/prefs.h"
+#include "support/delivery_fixture.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -1,9 +1,9 @@
 #include "content/bundle_queue_logic_controller.h"
-#include "content/delivery_fixture.h"
 #include "engine/anim/skeleton_views.h"
 #include "engine/device/scripted_device.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
+#include "support/delivery_fixture.h"
 #include "support/level_player.h"
 #include "support/shots.h"
 

@@ -1,12 +1,17 @@
 // VANTORO_MASH_MINUTES and VANTORO_MASH_SEED turn the short form below into a long one; see scripts/soak.
 
-#include <cstdlib>
+#include <fmt/format.h>
+
+#include <set>
 
 #include "engine/core/screen.h"
 #include "engine/device/alerts.h"
 #include "engine/input/event_system.h"
 #include "engine/render/visuals.h"
-#include "support/game_test.h"
+#include "engine/store/prefs.h"
+#include "gameplay/level_packs.h"
+#include "shell/scene_transition.h"
+#include "soak_fixture.h"
 #include "support/shots.h"
 #include "toddler.h"
 
@@ -14,23 +19,54 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFramesPerMinute = 60 * 60;
 constexpr int kFramesPerRound = 90 * 60;
 constexpr int kMostBackPresses = 8;
 
-int FromEnvironment(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::stoi(value) : fallback;
-}
+class MashingTest : public SoakTest {
+ protected:
+  void Seed(const std::string& scene, int variant) {
+    settings.seed = seed =
+        unsigned(FromEnvironment("VANTORO_MASH_SEED", 1)) * 1000 + unsigned(scene.size() * 2) + unsigned(variant);
+  }
 
-struct Mashing : GameTest, testing::WithParamInterface<std::tuple<std::string, bool>> {
-  void PlayRound(Toddler& toddler) {
+  void Mash(int frames) {
+    Toddler toddler(*app, server, seed * 1000 + _rounds++);
     DrawList picture;
-    for (int frame = 0; frame < kFramesPerRound; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       toddler.Act();
       Step();
       if (frame % 30 == 0) PaintScene(picture);
+      _visited.insert(LevelName::Parse(Scenes::ActiveName()) ? "levels" : Scenes::ActiveName());
     }
     toddler.WalkAway();
+  }
+
+  // Shows that a run was worth its time.
+  void PrintReach() const {
+    const auto isLevel = [](const auto& entry) { return LevelName::Parse(entry.first).has_value(); };
+    fmt::print("finished {} levels, asked for {} bundles, saw {}\n", std::ranges::count_if(Prefs::All(), isLevel),
+               Downloads(".bundle"), fmt::join(_visited, " "));
+  }
+
+  unsigned seed = 0;
+
+ private:
+  unsigned _rounds = 0;
+  std::set<std::string> _visited;
+};
+
+struct Mashing : MashingTest, testing::WithParamInterface<std::tuple<std::string, bool>> {
+  // The intro is mashed from the first frame of a new run; the other scenes come round again in one long run.
+  void Open(const std::string& scene, int round) {
+    if (scene == "Intro") {
+      Restart();
+      LaunchGame();
+    } else if (round == 0) {
+      Start(scene);
+    } else {
+      EngineUtils::SceneTransition::_instance()->LoadScene(scene);
+    }
   }
 
   static bool MenuTakesInput() {
@@ -49,36 +85,49 @@ struct Mashing : GameTest, testing::WithParamInterface<std::tuple<std::string, b
     }
     return false;
   }
-
-  LoopbackServer server;
 };
 
 TEST_P(Mashing, NeverFaultsAndAlwaysLeavesAWayBackToTheMenu) {
   const auto& [scene, downloadsPacks] = GetParam();
-  const auto seed =
-      unsigned(FromEnvironment("VANTORO_MASH_SEED", 1)) * 1000 + unsigned(scene.size()) * 2 + downloadsPacks;
-  server.ServeFolder("/", settings.resourceDir / "../../site");
-  settings.services = server.Url();
-  settings.seed = seed;
-  if (downloadsPacks) settings.builtIn = {"animals"};
-  Start(scene);
+  Seed(scene, downloadsPacks);
+  if (!downloadsPacks) settings.builtIn = Settings::OfBuild().builtIn;
 
-  Toddler toddler(*app, server, seed);
-  for (int round = 0; round * kFramesPerRound < FromEnvironment("VANTORO_MASH_MINUTES", 3) * 3600; ++round) {
-    PlayRound(toddler);
+  const int frames = FromEnvironment("VANTORO_MASH_MINUTES", 3) * kFramesPerMinute;
+  for (int round = 0; round * kFramesPerRound < frames; ++round) {
+    SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
+    Open(scene, round);
+    Mash(kFramesPerRound);
     const std::string where = Scenes::ActiveName();
     const bool found = FindWayToMenu();
     if (!found) KeepShot("dead-end-" + std::to_string(seed));
-    ASSERT_TRUE(found) << "seed " << seed << ", round " << round << ": from " << where << " to "
-                       << Scenes::ActiveName();
-    ASSERT_EQ(log::FaultCount(), 0) << "seed " << seed << ", round " << round;
-    Scenes::Load(scene);
+    ASSERT_TRUE(found) << "from " << where << " to " << Scenes::ActiveName();
+    ASSERT_EQ(log::FaultCount(), 0);
   }
+  PrintReach();
 }
 
 INSTANTIATE_TEST_SUITE_P(From, Mashing,
-                         testing::Combine(testing::Values("MainMenu_Remaster", "Gallery", "animals-level-11",
-                                                          "ForParents"),
+                         testing::Combine(testing::Values("Intro", "MainMenu_Remaster", "Gallery", "animals-level-11",
+                                                          "ForParents", "ShelfScene"),
                                           testing::Bool()));
+
+// These lead nowhere, so they only have to bear it.
+struct MashingDeveloperScenes : MashingTest, testing::WithParamInterface<std::string> {};
+
+TEST_P(MashingDeveloperScenes, NeverFaults) {
+  Seed(GetParam(), 0);
+  settings.scene = GetParam();
+  Restart();
+  LaunchGame();
+  ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == GetParam(); }));
+  Mash(FromEnvironment("VANTORO_MASH_MINUTES", 3) * kFramesPerMinute / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, MashingDeveloperScenes,
+                         testing::Values("PackTitles", "TitlePictures", "TestScroll", "Slicer", "ForParentsDeveloper",
+                                         "ShelfForParents", "Toolkit", "GalleryFader", "AudioTest", "GameTest",
+                                         "BundleTest", "BundleIcons", "BundleIntro", "BackgroundDownload",
+                                         "LanguageSwitch", "LocaleSample"),
+                         [](const auto& scene) { return scene.param; });
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/device/alerts.h"
 #include "engine/device/scripted_device.h"
 #include "engine/input/events.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "gameplay/game_controller.h"
+#include "gate/parental_gate_math.h"
 
 using namespace engine;
 
@@ -15,10 +18,12 @@ constexpr int kFingers = 5;
 constexpr std::pair<int, int> kScreens[] = {{1024, 768}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {720, 1280}};
 constexpr int kFaultKinds = int(LoopbackServer::Fault::Hold) + 1;
 
+Vec2 OnScreen(const Object& object) { return Camera::Main().WorldToScreen(object.Position()); }
+
 }  // namespace
 
 Toddler::Toddler(Engine& engine, LoopbackServer& server, unsigned seed)
-    : _controls(engine), _server(server), _random(seed) {}
+    : _controls(engine), _sibling(engine), _server(server), _random(seed) {}
 
 void Toddler::Act() {
   MoveFingers();
@@ -27,15 +32,35 @@ void Toddler::Act() {
     for (int id = 0; id < kFingers; ++id) PutDown(id);
   }
   if (OnceIn(60)) _controls.Back();
+  if (OnceIn(2)) HaveTheSumTyped();
   DisturbDevice();
 }
 
 void Toddler::PutDown(int id) {
   if (_fingers.contains(id)) return;
+  const std::optional<Finger> move = Below(2) == 0 ? RightMove() : std::nullopt;
+  _fingers[id] = move ? *move : AnyMove();
+  _controls.Touch(id, TouchPhase::Began, _fingers[id].at);
+}
+
+Toddler::Finger Toddler::AnyMove() {
   const Vec2 at = Below(3) == 0 ? Anywhere() : SomethingShiny();
   const bool isTap = Below(2) == 0;
-  _fingers[id] = {at, isTap ? at : Below(2) == 0 ? Anywhere() : SomethingShiny(), Below(isTap ? 6 : 25)};
-  _controls.Touch(id, TouchPhase::Began, at);
+  return {at, isTap ? at : Below(2) == 0 ? Anywhere() : SomethingShiny(), Below(isTap ? 6 : 25)};
+}
+
+std::optional<Toddler::Finger> Toddler::RightMove() {
+  const auto* game = Scenes::Find<GameController>();
+  if (!game) return std::nullopt;
+  for (const auto& dot : game->tapDotController->dotControllers) {
+    const Vec2 spot = OnScreen(dot->GetObject());
+    if (game->CurrentStage() == GameController::kDots && !dot->dot->enabled) return Finger{spot, spot, Below(6)};
+  }
+  const std::string number = std::to_string(1 + Below(game->puzzlesCount));
+  const Object* piece = Scenes::FindObject("piece-" + number);
+  const Object* slot = Scenes::FindObject("slot-" + number);
+  if (!piece || !slot) return std::nullopt;
+  return Finger{OnScreen(*piece), OnScreen(*slot), 5 + Below(20)};
 }
 
 void Toddler::MoveFingers() {
@@ -56,10 +81,15 @@ Vec2 Toddler::SomethingShiny() {
     if (!component->enabled || (!component->As<Collider>() && !component->As<IPointerDownHandler>())) continue;
     // The way out is found often enough by chance.
     if (object.name == "back" && Below(40) > 0) continue;
-    const Vec2 spot = Camera::Main().WorldToScreen(object.Position());
+    const Vec2 spot = OnScreen(object);
     if (Rect{{}, Screen::Size()}.Contains(spot)) spots.push_back(spot);
   }
   return spots.empty() ? Anywhere() : spots[size_t(Below(int(spots.size())))];
+}
+
+void Toddler::HaveTheSumTyped() {
+  const auto gate = ParentalGateMathUtils::ParentalGateMath::instance;
+  if (gate && gate->isPopupShown && GateSolver::TakesTouches()) _sibling.Type(std::to_string(_sibling.ReadSum()));
 }
 
 void Toddler::DisturbDevice() {
@@ -78,4 +108,5 @@ void Toddler::WalkAway() {
   for (const auto& [id, finger] : std::exchange(_fingers, {})) _controls.Touch(id, TouchPhase::Ended, finger.at);
   _server.Release();
   ScriptedDevice::Current().online = true;
+  while (Alerts::Current()) _controls.Back();
 }

@@ -37,9 +37,9 @@ void GateSolver::Solve() {
   Await("close", [] { return !ParentalGateMath::instance->isPopupShown; });
 }
 
-void GateSolver::AwaitKeys() {
-  Await("take touches", [] { return PressMap().At(ScreenPointOf(Part("0"))) == &Part("0"); });
-}
+bool GateSolver::TakesTouches() { return PressMap().At(ScreenPointOf(Part("0"))) == &Part("0"); }
+
+void GateSolver::AwaitKeys() { Await("take touches", TakesTouches); }
 
 int GateSolver::ReadSum() {
   AwaitKeys();

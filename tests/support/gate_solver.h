@@ -13,6 +13,7 @@ class GateSolver {
   // Types the right sum, and returns when the gate has closed and its success callback has run.
   void Solve();
 
+  static bool TakesTouches();
   void AwaitKeys();
   // Waits for the keys, and reads the task off its digit pictures.
   int ReadSum();

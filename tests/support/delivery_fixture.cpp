@@ -1,4 +1,4 @@
-#include "content/delivery_fixture.h"
+#include "support/delivery_fixture.h"
 
 #include "content/bundle_content_manager.h"
 #include "engine/device/alerts.h"
