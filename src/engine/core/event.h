@@ -84,13 +84,6 @@ class Event {
   }
   void Clear() { _handlers.clear(); }
 
-  bool HasHandlers() const {
-    for (const Handler& handler : _handlers) {
-      if (handler) return true;
-    }
-    return false;
-  }
-
   void operator()(Args... args) const {
     const std::vector<Handler> snapshot = _handlers;
     for (const Handler& handler : snapshot) handler(args...);

@@ -87,7 +87,6 @@ bool PrimaryPressed() {
   return Mouse(MouseButton::Left).wentDown || std::ranges::count(Touches(), TouchPhase::Began, &Touch::phase) > 0;
 }
 bool PrimaryHeld() { return Mouse(MouseButton::Left).held || !std::ranges::all_of(Touches(), &Touch::IsLifted); }
-Vec2 PrimaryPosition() { return Touches().empty() ? MousePosition() : Touches().front().position; }
 
 float AxisRaw(std::string_view name) {
   const NamedKeys* keys = FindKeys(name);

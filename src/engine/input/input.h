@@ -48,7 +48,6 @@ ButtonState Mouse(MouseButton button);
 // The primary pointer is any finger or the left mouse button; its position is that of the oldest finger, if any.
 bool PrimaryPressed();
 bool PrimaryHeld();
-Vec2 PrimaryPosition();
 
 // The axes are "Horizontal" and "Vertical", and give -1, 0 or 1. The buttons are these, "Submit" and "Cancel".
 float AxisRaw(std::string_view name);

@@ -21,7 +21,6 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec2 point) const { return WorldToScreenMatrix().Point(point); }
   Vec2 ScreenToWorld(Vec2 point) const;
   // The viewport runs from (0, 0) at the lower left to (1, 1).
-  Vec2 WorldToViewport(Vec2 point) const { return (point - View().min) / View().Size(); }
   Vec2 ViewportToWorld(Vec2 point) const { return View().At(point); }
 
  protected:

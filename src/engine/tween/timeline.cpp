@@ -102,7 +102,7 @@ void TweenPlayer::Run(Phase phase) {
     Timeline& timeline = *_timelines[i];
     if (!timeline.playing || !timeline.IsAlive() || timeline.inSequence) continue;
     try {
-      timeline.Advance(timeline.inRealTime ? Time::RealDelta() : Time::Delta());
+      timeline.Advance(Time::Delta());
     } catch (const std::exception& error) {
       timeline.killed = true;
       ReportException(timeline.target.Get(), error);

@@ -41,7 +41,6 @@ class Timeline {
   float timeScale = 1;
   bool relative = false;
   bool autoKill = true;
-  bool inRealTime = false;
 
   float position = 0;
   float delayServed = 0;

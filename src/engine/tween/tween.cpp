@@ -41,23 +41,12 @@ Tween Tween::AutoKill(bool kill) const {
   return Change([&](Timeline& t) { t.autoKill = kill; });
 }
 
-Tween Tween::InRealTime() const {
-  return Change([](Timeline& t) { t.inRealTime = true; });
-}
-
 Tween Tween::OnComplete(Callback<> callback) const {
   return Change([&](Timeline& t) { t.onComplete = std::move(callback); });
 }
 
 Tween Tween::Pause() const {
   return Change([](Timeline& t) { t.playing = false; });
-}
-
-Tween Tween::PlayForward() const {
-  return Change([](Timeline& t) {
-    t.backwards = false;
-    t.playing = !t.complete;
-  });
 }
 
 Tween Tween::PlayBackwards() const {

@@ -30,8 +30,6 @@ class Tween {
   Tween Relative() const;
   // With false, a complete tween stays alive to be restarted or rewound.
   Tween AutoKill(bool kill) const;
-  // Ignores the game's time scale.
-  Tween InRealTime() const;
   Tween OnComplete(Callback<> callback) const;
   template <class T, class Function>
   Tween OnComplete(T& owner, Function function) const {
@@ -39,7 +37,6 @@ class Tween {
   }
 
   Tween Pause() const;
-  Tween PlayForward() const;
   Tween PlayBackwards() const;
   Tween Restart() const;
   // Runs backwards to the start, skipping the loops already played.
