@@ -1,11 +1,10 @@
 // What opening a scene costs in time, and what it leaves behind.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <malloc.h>
 
 #include "engine/core/scenes.h"
 #include "gameplay/level_packs.h"
 #include "harness/figures.h"
-#include "harness/process.h"
 #include "harness/timed_game.h"
 #include "support/level_player.h"
 
@@ -59,7 +58,9 @@ double MebibytesAfterPlaying(TimedGame& game, const std::string& level) {
   Open(game, level);
   LevelPlayer([&] { game.Step(); }).PlayToPopup();
   game.TakeFrames();
-  return MebibytesOf(getpid(), "VmRSS");
+  // What is in use, because growth could hide in the resident memory that earlier benchmarks have freed.
+  const auto heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 // The first level is played again at the end, because levels differ in what they need.

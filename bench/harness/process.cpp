@@ -38,10 +38,11 @@ double CpuSeconds(pid_t process) {
 
 }  // namespace
 
-double MebibytesOf(pid_t process, std::string_view field) {
-  std::ifstream status(fmt::format("/proc/{}/status", process));
+double WindowedProcess::PeakMebibytes() const {
+  constexpr std::string_view kField = "VmHWM:";
+  std::ifstream status(fmt::format("/proc/{}/status", _id));
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    if (line.starts_with(kField)) return std::stod(line.substr(kField.size())) / 1024;
   }
   throw std::runtime_error("the program has ended");
 }

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-// A line of /proc/PID/status, such as "VmHWM".
-double MebibytesOf(pid_t process, std::string_view field);
-
 // A real program with a window, watched from outside. It is ended with this object.
 class WindowedProcess {
  public:
@@ -18,7 +15,7 @@ class WindowedProcess {
   ~WindowedProcess();
 
   double FirstPictureMilliseconds() const { return _firstPicture; }
-  double PeakMebibytes() const { return MebibytesOf(_id, "VmHWM"); }
+  double PeakMebibytes() const;
   // Watches all its threads for that long.
   double PercentOfCore(int seconds) const;
   // Takes the window off the screen, as a window manager does to minimise it.

@@ -61,6 +61,7 @@ void RegisterCatalog() {
 }
 
 void LaunchGame() {
+  PreloadFirstScene();
   RegisterCatalog();
   if (const auto scenes = Scenes::Names(); !scenes.empty()) Scenes::Load(scenes.front());
 }

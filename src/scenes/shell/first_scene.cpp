@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
 #include "engine/locale/catalogue.h"
+#include "engine/render/texture.h"
 #include "localization/language_changer.h"
 #include "localization/locale_helper.h"
 #include "scenes/content/bundle_controllers.h"
@@ -18,6 +19,9 @@
 using namespace engine;
 
 namespace {
+
+// Held only until the intro has them too.
+RunScoped<std::vector<std::shared_ptr<Texture>>> preloaded;
 
 void AddLanguageChoice() {
   Object& language = Object::Create("Language");
@@ -35,9 +39,14 @@ void AddPersistentObjects() {
 
 }  // namespace
 
+void PreloadFirstScene() {
+  for (const char* picture : {"intro/meadow", "intro/rainbow"}) preloaded->push_back(Texture::Load(picture));
+}
+
 void AddIntroStage() {
   AddCamera();
   AddBackdrop("intro/backdrop");
+  preloaded->clear();
 }
 
 void ConfigureStartUp(EngineUtils::InitialSettings& startUp) {
