@@ -1,5 +1,6 @@
 #include "readers.h"
 
+#include "engine/render/bitmap.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -21,6 +22,12 @@ TEST_P(OutsideBytes, ASoundInputIsAcceptedAndNoDamageToItCrashes) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, OutsideBytes, testing::ValuesIn(AllReaders().begin(), AllReaders().end()),
                          [](const auto& reader) { return std::string(reader.param.name); });
+
+// Found by fuzzing.
+TEST(OutsidePictures, AnotherFormatBehindAJpegHeadReachesNoOtherDecoder) {
+  const std::string headOf257Square = "\xff\xd8\xff\xc2\x0c\x0c\x0c\x01\x01\x01\x01";
+  EXPECT_FALSE(engine::Bitmap::Decode(headOf257Square + R"(<svg width="257" height="257"></svg>)"));
+}
 
 }  // namespace
 

@@ -10,8 +10,10 @@
 #include "engine/render/visuals.h"
 #include "engine/store/prefs.h"
 #include "gameplay/level_packs.h"
+#include "menu/gallery/game_button.h"
 #include "shell/scene_transition.h"
 #include "soak_fixture.h"
+#include "support/level_player.h"
 #include "support/shots.h"
 #include "toddler.h"
 
@@ -74,16 +76,34 @@ struct Mashing : MashingTest, testing::WithParamInterface<std::tuple<std::string
     return Scenes::ActiveName() == "MainMenu_Remaster" && pressed && pressed->Path().find("card-") != std::string::npos;
   }
 
-  // As a parent would: wait a little, dismiss what is in the way, and go back.
-  bool FindWayToMenu() {
-    for (int presses = 0; presses < kMostBackPresses; ++presses) {
-      if (!AwaitNetwork([] { return EventSystem::Current() != nullptr; })) return false;
-      StepSeconds(4);
-      while (Alerts::Current()) Alerts::Answer(int(Alerts::Current()->buttons.size()) - 1);
-      if (MenuTakesInput()) return true;
+  // As a parent would: wait a little, and dismiss what is in the way.
+  bool Settle() {
+    if (!AwaitNetwork([] { return EventSystem::Current() != nullptr; })) return false;
+    StepSeconds(4);
+    while (Alerts::Current()) CloseAlert();
+    return true;
+  }
+
+  // A way back is not enough: a gallery must still open a level, and a level must still be finishable.
+  void CarryOn() {
+    ASSERT_TRUE(Settle() && Settle());
+    if (LevelName::Parse(Scenes::ActiveName())) return LevelPlayer(*app).PlayToPopup();
+    for (const GameButton* button : Scenes::FindAll<GameButton>()) {
+      const Object* touched = ObjectAt(*button);
+      if (!touched || !touched->IsUnder(button->GetObject())) continue;
+      Tap(*button);
+      ASSERT_TRUE(AwaitNetwork([] { return Scenes::ActiveName() != "Gallery"; })) << "no level opens";
+      return;
+    }
+    ASSERT_NE(Scenes::ActiveName(), "Gallery") << "no level can be tapped";
+  }
+
+  void FindWayToMenu() {
+    for (int presses = 0; presses < kMostBackPresses && Settle(); ++presses) {
+      if (MenuTakesInput()) return;
       PressBack();
     }
-    return false;
+    FAIL() << "no way out of " << Scenes::ActiveName();
   }
 };
 
@@ -97,10 +117,9 @@ TEST_P(Mashing, NeverFaultsAndAlwaysLeavesAWayBackToTheMenu) {
     SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
     Open(scene, round);
     Mash(kFramesPerRound);
-    const std::string where = Scenes::ActiveName();
-    const bool found = FindWayToMenu();
-    if (!found) KeepShot("dead-end-" + std::to_string(seed));
-    ASSERT_TRUE(found) << "from " << where << " to " << Scenes::ActiveName();
+    EXPECT_NO_THROW(CarryOn());
+    if (!HasFailure()) FindWayToMenu();
+    if (HasFailure()) return KeepShot("dead-end-" + std::to_string(seed));
     ASSERT_EQ(log::FaultCount(), 0);
   }
   PrintReach();

@@ -15,10 +15,14 @@ using namespace engine;
 namespace {
 
 constexpr int kFingers = 5;
+constexpr int kRoomyMB = 8192;
 constexpr std::pair<int, int> kScreens[] = {{1024, 768}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {720, 1280}};
 constexpr int kFaultKinds = int(LoopbackServer::Fault::Hold) + 1;
 
-Vec2 OnScreen(const Object& object) { return Camera::Main().WorldToScreen(object.Position()); }
+Vec2 OnScreen(const Object& object) {
+  const auto* rect = object.Find<RectTransform>();
+  return Camera::Main().WorldToScreen(rect ? rect->WorldRect().Center() : object.Position());
+}
 
 }  // namespace
 
@@ -99,7 +103,7 @@ void Toddler::DisturbDevice() {
     _controls.SetBackground(false);
   }
   if (OnceIn(15)) ScriptedDevice::Current().online = Below(4) > 0;
-  if (OnceIn(60)) ScriptedDevice::Current().freeMB = Below(6) == 0 ? 0 : 8192;
+  if (OnceIn(60)) ScriptedDevice::Current().freeMB = Below(6) == 0 ? 0 : kRoomyMB;
   if (OnceIn(20)) _server.Break(std::to_string(Below(10)), LoopbackServer::Fault(Below(kFaultKinds)));
   if (OnceIn(5)) _server.Release();
 }
@@ -108,5 +112,6 @@ void Toddler::WalkAway() {
   for (const auto& [id, finger] : std::exchange(_fingers, {})) _controls.Touch(id, TouchPhase::Ended, finger.at);
   _server.Release();
   ScriptedDevice::Current().online = true;
+  ScriptedDevice::Current().freeMB = kRoomyMB;
   while (Alerts::Current()) _controls.Back();
 }

@@ -51,7 +51,10 @@ bool DecodeJpeg(std::string_view file, Bitmap& into) {
   static std::mutex oneAtATime;
   const std::scoped_lock lock(oneAtATime);
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  const Surface read(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, "JPG"), SDL_FreeSurface);
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(file.data(), int(file.size())),
+                                                                  SDL_RWclose);
+  // Not the general loader: whatever type it is told, it sniffs the bytes and may hand them to any of its decoders.
+  const Surface read(IMG_LoadJPG_RW(source.get()), SDL_FreeSurface);
   if (!read || read->w != into.width || read->h != into.height) return false;
   const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   return rgba && SDL_ConvertPixels(into.width, into.height, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
