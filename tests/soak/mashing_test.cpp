@@ -1,8 +1,8 @@
 // VANTORO_MASH_MINUTES and VANTORO_MASH_SEED turn the short form below into a long one; see scripts/soak.
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
-#include <set>
+#include <map>
 
 #include "engine/core/screen.h"
 #include "engine/device/alerts.h"
@@ -36,10 +36,12 @@ class MashingTest : public SoakTest {
     Toddler toddler(*app, server, seed * 1000 + _rounds++);
     DrawList picture;
     for (int frame = 0; frame < frames; ++frame) {
+      const std::string before = Scenes::ActiveName();
       toddler.Act();
       Step();
       if (frame % 30 == 0) PaintScene(picture);
-      _visited.insert(LevelName::Parse(Scenes::ActiveName()) ? "levels" : Scenes::ActiveName());
+      if (Scenes::ActiveName() != before)
+        ++_arrivals[LevelName::Parse(Scenes::ActiveName()) ? "levels" : Scenes::ActiveName()];
     }
     toddler.WalkAway();
   }
@@ -47,15 +49,15 @@ class MashingTest : public SoakTest {
   // Shows that a run was worth its time.
   void PrintReach() const {
     const auto isLevel = [](const auto& entry) { return LevelName::Parse(entry.first).has_value(); };
-    fmt::print("finished {} levels, asked for {} bundles, saw {}\n", std::ranges::count_if(Prefs::All(), isLevel),
-               Downloads(".bundle"), fmt::join(_visited, " "));
+    fmt::print("finished {} levels, asked for {} bundles, arrived in {}\n",
+               std::ranges::count_if(Prefs::All(), isLevel), Downloads(".bundle"), _arrivals);
   }
 
   unsigned seed = 0;
 
  private:
   unsigned _rounds = 0;
-  std::set<std::string> _visited;
+  std::map<std::string, int> _arrivals;
 };
 
 struct Mashing : MashingTest, testing::WithParamInterface<std::tuple<std::string, bool>> {

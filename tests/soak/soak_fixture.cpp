@@ -10,15 +10,15 @@ namespace {
 
 // "#" stands for the edition.
 constexpr std::string_view kShelfContent = R"({"badge": "badge.png", "apps": [
-  {"bundleId": "com.example.a", "title": "Farm #", "description": "Feed the animals.", "icon": "icon-#.png",
-   "banner": "banner.png", "url": "https://example.com/a", "score": 2},
-  {"bundleId": "com.example.b", "title": "Rocket", "description": "Count to ten.", "icon": "icon.png",
+  {"bundleId": "com.example.a", "title": "Farm #", "description": "Feed the animals.", "icon": "com.example.a-icon.png",
+   "banner": "banner-#.png", "url": "https://example.com/a", "score": 2},
+  {"bundleId": "com.example.b", "title": "Rocket", "description": "Count to ten.", "icon": "com.example.b-icon.png",
    "banner": "banner.png", "url": "https://example.com/b", "score": 1}]})";
 
 constexpr std::string_view kParentsContent = R"({
   "homepage": {"title": "Studio #", "description": "Our <link=\"terms\">terms</link>.", "md5": "m-#", "path": "team.png"},
   "cross-promotion": [{"title": "Paint", "description": "Colour in.", "url": "https://example.org", "button_title": "Get",
-    "attachments": [{"md5": "m-icon", "path": "icon.png"}, {"md5": "m-banner", "path": "banner.png"}]}],
+    "attachments": [{"md5": "m-badge", "path": "badge.png"}, {"md5": "m-banner", "path": "banner.png"}]}],
   "faq": [{"question": "Is it free?", "answer": "Yes."}]})";
 
 std::string OfEdition(std::string_view document, int edition) {
@@ -40,9 +40,11 @@ void SoakTest::Publish(int edition) {
   server.Answer("/files/content.json", OfEdition(kShelfContent, edition));
   server.Answer("/parents/android/meta.json", meta("/files/data.json"));
   server.Answer("/files/data.json", OfEdition(kParentsContent, edition));
-  for (const char* name : {"/files/badge.png", "/files/icon.png", "/files/banner.png"}) server.Answer(name, Picture(0));
-  for (const char* name : {"/files/icon-#.png", "/files/team.png"}) {
-    server.Answer(OfEdition(name, edition), Picture(edition));
+  for (const std::string name : {"badge", "banner", "com.example.a-icon", "com.example.b-icon"}) {
+    server.Answer("/files/" + name + ".png", Picture(0));
+  }
+  for (const char* path : {"/files/banner-#.png", "/files/team.png"}) {
+    server.Answer(OfEdition(path, edition), Picture(edition));
   }
 }
 

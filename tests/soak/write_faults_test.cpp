@@ -3,6 +3,7 @@
 #include "content/checksum_list.h"
 #include "engine/core/time.h"
 #include "engine/device/alerts.h"
+#include "engine/render/image.h"
 #include "engine/store/atomic_file.h"
 #include "engine/store/files.h"
 #include "shelf/shelf_data.h"
@@ -34,11 +35,12 @@ class WriteFaults : public SoakTest {
   }
 
   void VisitParents() {
-    // The preloader gives up after ten seconds of game time.
+    // The preloader fades once all has arrived, or else after ten seconds of game time.
     Time::SetScale(0.001f);
     Scenes::Load("ForParents");
     Step(2);
-    ASSERT_TRUE(AwaitNetwork([] { return !Scenes::FindObject("preloader"); }));
+    const Image& preloader = Named("preloader").Get<Image>();
+    ASSERT_TRUE(AwaitNetwork([&] { return preloader.color.a < 1; }));
     Time::SetScale(1);
   }
 
