@@ -27,7 +27,8 @@ void Timeline::Advance(float seconds) {
   if (delayServed < delay) {
     const float waited = std::min(seconds, delay - delayServed);
     delayServed += waited;
-    if ((seconds -= waited) <= 0) return;
+    seconds -= waited;
+    if (seconds <= 0) return;
   }
   playing = position + seconds < Length() - kTimeSlack;
   Seek(playing ? position + seconds : Length(), true);

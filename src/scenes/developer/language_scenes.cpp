@@ -33,7 +33,8 @@ constexpr const char* kSampleCodes[] = {"en", "de", "el", "ja", "ru", "th", "sl"
 Vec2 GridCell(int index, Vec2 firstCell, float rowHeight) {
   constexpr int kColumns = 3;
   constexpr float kColumnWidth = 450;
-  return firstCell + Vec2(float(index % kColumns) * kColumnWidth, -float(index / kColumns) * rowHeight);
+  const int row = index / kColumns;
+  return firstCell + Vec2(float(index % kColumns) * kColumnWidth, -float(row) * rowHeight);
 }
 
 Text& AddTerm(Object& canvas, const char* term, Vec2 position, Vec2 size) {
