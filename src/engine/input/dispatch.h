@@ -14,8 +14,8 @@ Object* FindHandler(const Ref<Object>& start) {
   return object;
 }
 
-// Calls a handler method on the components of one object, which may be null: `Send(target, &IDropHandler::OnDrop,
-// event)`.
+// Calls a handler method on the components of one object, which may be null:
+//   Send(target, &IDropHandler::OnDrop, event);
 template <class Handler, class... Params, class... Args>
 void Send(const Ref<Object>& target, void (Handler::*method)(Params...), Args&... event) {
   if (!target) return;

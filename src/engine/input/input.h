@@ -45,7 +45,7 @@ Vec2 MousePosition();
 Vec2 MouseScroll();
 ButtonState Mouse(MouseButton button);
 
-// The primary pointer is any finger or the left mouse button; its position is that of the oldest finger, if any.
+// The primary pointer is any finger or the left mouse button.
 bool PrimaryPressed();
 bool PrimaryHeld();
 

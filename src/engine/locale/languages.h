@@ -22,7 +22,7 @@ const Language* FindLanguageByCode(std::string_view code);
 // The language that serves a locale tag best: "de-AT" gives German and "zh-HK" Traditional Chinese.
 const Language* FindLanguageByTag(std::string_view tag);
 
-// What the platform's culture library calls the language of a locale.
+// The two three-letter abbreviations of a locale's language.
 struct Culture {
   std::string_view threeLetterIsoLanguageName;      // "deu", "fil"
   std::string_view threeLetterWindowsLanguageName;  // "DEU", "CHS", "ZHH"

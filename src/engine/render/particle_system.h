@@ -22,7 +22,7 @@ class ParticleSystem : public Renderer {
   // Degrees per second.
   Range spin{-180, 180};
   float gravity = 0;
-  // The share of its speed that a particle loses per second.
+  // How fast a particle slows down: after a second it has exp(-drag) of its speed left.
   float drag = 2;
   bool playOnEnable = false;
 

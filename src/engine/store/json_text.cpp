@@ -1,4 +1,4 @@
-// Json to and from text. The parser library is slow to compile, so only this file includes it.
+// Json to and from text. The parser library is slow to compile, so it is kept out of json.h and json.cpp.
 #include <nlohmann/json.hpp>
 
 #include "engine/store/json.h"

@@ -99,9 +99,6 @@ bool QuadWarp::HasMoved(size_t character) const {
   return !std::equal(flat.begin(), flat.end(), _info.meshes.front().vertices.begin() + info.vertexIndex);
 }
 
-float QuadWarp::Middle(size_t character) const {
-  const Rect& cell = _layout.clusters[character].cell;
-  return (cell.min.x + cell.max.x) / 2;
-}
+float QuadWarp::Middle(size_t character) const { return _layout.clusters[character].cell.Center().x; }
 
 }  // namespace engine

@@ -77,8 +77,8 @@ class ContourPainter {
 
   uint8_t CoverageAt(Vec2 point, Vec2 end) const {
     const Vec2 line = end - _pen;
-    const float along = std::clamp(glm::dot(point - _pen, line) / std::max(glm::dot(line, line), 1e-6f), 0.f, 1.f);
-    const float coverage = std::clamp((_reach - glm::distance(point, _pen + line * along)) / _fade, 0.f, 1.f);
+    const float along = Clamp01(glm::dot(point - _pen, line) / std::max(glm::dot(line, line), 1e-6f));
+    const float coverage = Clamp01((_reach - glm::distance(point, _pen + line * along)) / _fade);
     return static_cast<uint8_t>(255 * (_fade > 1 ? coverage * coverage : coverage));
   }
 
