@@ -1,11 +1,10 @@
 #include "scenes/menu/pack_title.h"
 
-#include "engine/core/resources.h"
 #include "engine/locale/catalogue.h"
-#include "engine/store/json.h"
 #include "menu/titles/rich_text_curve.h"
 #include "menu/titles/shadow_title.h"
 #include "menu/titles/text_position_changer.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 
 using namespace engine;
@@ -31,11 +30,6 @@ constexpr Color kCream = Color::Hex(0xfff2c4);
 std::string TitleNameOf(Pack pack) {
   if (pack == Pack::FairyTales) return "fairyTales";
   return pack == Pack::Underwater ? "sea" : MenuNameOf(pack);
-}
-
-Color DeepColorOf(Pack pack) {
-  const auto palette = Json::Parse(Resources::LoadText("packs/" + ScenePrefixOf(pack) + "/palette").value_or(""));
-  return Color::Parse(palette.value()["deep"].AsString()).value();
 }
 
 // Danish raises its Christmas title by 250 from wherever it stands.
@@ -103,7 +97,7 @@ Text& AddPackTitle(Object& parent, Pack pack) {
   lettering.Rect().anchoredPosition.y = (kRadius - kUsualHeight) * kLetteringScale;
   lettering.SetScale(kLetteringScale);
 
-  const Color deep = DeepColorOf(pack);
+  const Color deep = PackColor(ScenePrefixOf(pack), "deep");
   Text& shadow = AddLettering(lettering, "title-shadow", pack, deep, deep);
   Text& title = AddLettering(lettering, "title-text", pack, kWhite, deep);
   MakeTitle(title, pack);
