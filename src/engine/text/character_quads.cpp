@@ -32,7 +32,7 @@ Vec2 Fraction(const Rect& rect, Vec2 point) { return (point - rect.min) / glm::m
 
 TextInfo MakeQuads(const TextLayout& layout) {
   TextInfo info;
-  TextMesh& mesh = info.meshes.emplace_back();
+  QuadMesh& mesh = info.meshes.emplace_back();
   for (const Cluster& cluster : layout.clusters) {
     const bool visible = !cluster.glyphs.empty();
     info.characters.push_back({visible, 0, static_cast<int>(mesh.vertices.size()), cluster.baseline});

@@ -16,7 +16,7 @@ struct CharacterInfo {
 };
 
 // Four vertices for each visible character: bottom-left, top-left, top-right, bottom-right.
-struct TextMesh {
+struct QuadMesh {
   std::vector<Vec2> vertices;
   std::vector<Color32> colors;
   Rect bounds;  // Of the quads as they were generated.
@@ -26,7 +26,7 @@ struct TextMesh {
 // that join, as in Arabic and Hindi, bend and stretch between their quads so that the word stays in one piece.
 struct TextInfo {
   std::vector<CharacterInfo> characters;  // Line by line, from left to right.
-  std::vector<TextMesh> meshes;           // One for each material, of which a text has one.
+  std::vector<QuadMesh> meshes;           // One for each material, of which a text has one.
   Color32 color;                          // Of the characters that no tag colours.
 };
 

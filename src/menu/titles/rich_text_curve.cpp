@@ -25,7 +25,7 @@ void RichTextCurve::FindVisibleCharacters() {
 void RichTextCurve::ModifyCharacter(CharacterData character) {
   if (colorUpdated) ColorCharacter(character);
   if (_scaleText == 0) return;
-  TextMesh& mesh = Info().meshes[character.materialIndex];
+  QuadMesh& mesh = Info().meshes[character.materialIndex];
   const std::span corners = std::span(mesh.vertices).subspan(character.vertexIndex, 4);
   const Vec2 foot{(corners[0].x + corners[2].x) / 2, Info().characters[character.index].baseline};
   positionY = mesh.bounds.max.x;
