@@ -90,14 +90,19 @@ struct Mashing : MashingTest, testing::WithParamInterface<std::tuple<std::string
   void CarryOn() {
     ASSERT_TRUE(Settle() && Settle());
     if (LevelName::Parse(Scenes::ActiveName())) return LevelPlayer(*app).PlayToPopup();
+    // Downloads end in real time, so the gallery may only just have opened by itself, and still be locked.
+    const auto hasLeftGallery = [] { return Scenes::ActiveName() != "Gallery"; };
+    ASSERT_TRUE(AwaitNetwork([&] { return hasLeftGallery() || TappableLevel(); })) << "no level can be tapped";
+    if (hasLeftGallery()) return;
+    Tap(*TappableLevel());
+    ASSERT_TRUE(AwaitNetwork(hasLeftGallery)) << "no level opens";
+  }
+
+  static const GameButton* TappableLevel() {
     for (const GameButton* button : Scenes::FindAll<GameButton>()) {
-      const Object* touched = ObjectAt(*button);
-      if (!touched || !touched->IsUnder(button->GetObject())) continue;
-      Tap(*button);
-      ASSERT_TRUE(AwaitNetwork([] { return Scenes::ActiveName() != "Gallery"; })) << "no level opens";
-      return;
+      if (const Object* touched = ObjectAt(*button); touched && touched->IsUnder(button->GetObject())) return button;
     }
-    ASSERT_NE(Scenes::ActiveName(), "Gallery") << "no level can be tapped";
+    return nullptr;
   }
 
   void FindWayToMenu() {
