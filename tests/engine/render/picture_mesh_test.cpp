@@ -10,13 +10,15 @@ namespace {
 
 using PictureMeshes = EngineTest;
 
-int LargestDifference(const Bitmap& a, const Bitmap& b) {
-  int largest = 0;
+// Pixels whose colours are further apart than filtering and rounding explain.
+int PixelsApart(const Bitmap& a, const Bitmap& b) {
+  constexpr int kRounding = 3;
+  int apart = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) {
     const Color32 p = a.pixels[i], q = b.pixels[i];
-    largest = std::max({largest, abs(p.r - q.r), abs(p.g - q.g), abs(p.b - q.b)});
+    apart += std::max({abs(p.r - q.r), abs(p.g - q.g), abs(p.b - q.b)}) > kRounding;
   }
-  return largest;
+  return apart;
 }
 
 TEST_F(PictureMeshes, LookLikeThePicturesTheyStandFor) {
@@ -25,13 +27,17 @@ TEST_F(PictureMeshes, LookLikeThePicturesTheyStandFor) {
   object.Rect().Place(kCenter, {}, {700, 500});
   Image& image = object.Add<Image>(Color::Hex(0xc0e0ff, 0.9f));
 
-  for (const char* path : {"menu/sky", "menu/hills", "intro/rainbow", "levels/animals-level-1/contour"}) {
-    const Sprite resource = Sprite::Load(path);
-    image.sprite = Sprite::Whole(Texture::Create(resource.texture->Pixels()));
-    const Bitmap plain = Screenshot();
-    ASSERT_TRUE(resource.texture->Mesh()) << path;
-    image.sprite = resource;
-    EXPECT_LE(LargestDifference(Screenshot(), plain), 3) << path;
+  // Turned, a pixel whose centre lies on the picture's edge may fall to either side of it.
+  for (const auto& [degrees, edgePixels] : {std::pair{0.f, 0}, {30.f, 2}, {90.f, 0}}) {
+    object.localRotation = degrees;
+    for (const char* path : {"menu/sky", "menu/hills", "intro/rainbow", "levels/animals-level-1/contour"}) {
+      const Sprite resource = Sprite::Load(path);
+      image.sprite = Sprite::Whole(Texture::Create(resource.texture->Pixels()));
+      const Bitmap plain = Screenshot();
+      ASSERT_TRUE(resource.texture->Mesh()) << path;
+      image.sprite = resource;
+      EXPECT_LE(PixelsApart(Screenshot(), plain), edgePixels) << path << " turned by " << degrees;
+    }
   }
 }
 
