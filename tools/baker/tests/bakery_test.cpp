@@ -38,6 +38,17 @@ TEST_F(BakeryTest, RunsOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(ReadFile(_root / "out/b"), "2");
 }
 
+TEST_F(BakeryTest, AFailedJobKeepsItsFilesWhileTheOthersLoseWhatTheyNoLongerMake) {
+  const Job failing{"b", {"2"}, []() -> Files { throw std::runtime_error("broken"); }};
+  const Job pair{"a", {"1"}, [] { return Files{{"a1", "1"}, {"a2", "1"}}; }};
+  const Job single{"a", {"2"}, [] { return Files{{"a1", "2"}}; }};
+  BakeInto("out", {pair, Text("b", "1"), Text("c", "1")});
+  EXPECT_THAT(BakeInto("out", {single, failing, Text("c", "1")}).errors, ElementsAre("b: broken"));
+  EXPECT_THAT(ListFiles(_root / "out"), ElementsAre("a1", "b", "c"));
+  BakeInto("out", {single, Text("b", "2"), Text("c", "1")});
+  EXPECT_THAT(ListFiles(_root / "out"), ElementsAre("a1", "b", "c"));
+}
+
 TEST_F(BakeryTest, ABadPictureFailsAndNamesItsLevel) {
   const std::string open = R"(<svg width="100" height="100">)";
   WriteFile(_root / "packages/package-lock.json", "");
