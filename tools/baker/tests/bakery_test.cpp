@@ -5,6 +5,7 @@
 
 #include "level/level.h"
 #include "level/level_jobs.h"
+#include "sheets/contact_sheet.h"
 #include "site/site_jobs.h"
 
 namespace baker {
@@ -79,6 +80,14 @@ TEST_F(BakeryTest, ABundleHoldsItsLevelAndPackAndIsAtMostOneMegabyte) {
   EXPECT_THAT(ReadFile(_root / "site/cdn/app/ios/7/space-level-1.bundle"),
               AllOf(HasSubstr(R"("scenes":["levels/space-level-1"])"), HasSubstr("mine"), HasSubstr("shared"),
                     Not(HasSubstr("unneeded"))));
+}
+
+TEST(ContactSheets, AreBakedAgainWhenALevelIsRenumbered) {
+  const Library library(VANTORO_ASSET_DIR);
+  const auto inputs = [&](const std::string& list) {
+    return ContactSheetJobs(ParseLevelList(list), library).front().inputs;
+  };
+  EXPECT_NE(inputs("space-level-1\tnoto:cat"), inputs("space-level-12\tnoto:cat"));
 }
 
 TEST(LevelChecks, CatchEachBrokenRule) {
