@@ -10,7 +10,7 @@ namespace {
 struct Language {
   std::string code;
   std::string name;
-  // What follows the name in the Christmas picture's.
+  // What follows the language's name in the name of the Christmas title.
   std::string christmasSeparator = "-";
 };
 const Language kLanguages[] = {
