@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/store/atomic_file.h"
 #include "level/level.h"
 #include "level/level_jobs.h"
 #include "sheets/contact_sheet.h"
@@ -48,6 +49,13 @@ TEST_F(BakeryTest, AFailedJobKeepsItsFilesWhileTheOthersLoseWhatTheyNoLongerMake
   EXPECT_THAT(ListFiles(_root / "out"), ElementsAre("a1", "b", "c"));
   BakeInto("out", {single, Text("b", "2"), Text("c", "1")});
   EXPECT_THAT(ListFiles(_root / "out"), ElementsAre("a1", "b", "c"));
+}
+
+TEST_F(BakeryTest, AFullDiskFailsTheJobAndLeavesNoHalfWrittenFile) {
+  engine::DiskFaults faults;
+  faults.SetFull(true);
+  EXPECT_THAT(BakeInto("out", {Text("a", "1")}).errors, ElementsAre(AllOf(StartsWith("a: "), HasSubstr("No space"))));
+  EXPECT_TRUE(is_empty(_root / "out"));
 }
 
 TEST_F(BakeryTest, ABadPictureFailsAndNamesItsLevel) {
