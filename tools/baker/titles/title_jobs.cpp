@@ -22,7 +22,7 @@ const Language kLanguages[] = {
 
 struct Title {
   std::string pack;
-  std::string picture = pack;
+  std::string picture = pack;  // The last word of the picture's name.
 };
 const Title kTitles[] = {{"animals"},     {"sweets"},    {"underwater", "sea"}, {"dinosaurs"}, {"fairytales", "fairy"},
                          {"professions"}, {"halloween"}, {"christmas"},         {"space"}};
