@@ -3,7 +3,8 @@
 
 #include "core/bakery.h"
 #include "level/level_jobs.h"
-#include "resources/resource_jobs.h"
+#include "resources/drawing_jobs.h"
+#include "resources/file_jobs.h"
 #include "sheets/contact_sheet.h"
 #include "site/site_jobs.h"
 #include "sound/sound_jobs.h"
@@ -53,15 +54,16 @@ void BakeAll(const Arguments& arguments, const Library& library) {
   const Path stamps = arguments.Value("--stamps");
   const Release release{arguments.Value("--application-id"), std::stoi(arguments.Value("--build-number"))};
 
+  const std::vector<LevelEntry> levels = Levels();
   Jobs jobs;
   AddSoundJobs(jobs, kAssets);  // First, because the tunes are the longest jobs.
-  AddLevelJobs(jobs, Levels(), library);
+  AddLevelJobs(jobs, levels, library);
   AddDrawingJobs(jobs, kAssets, library);
   AddTitleJobs(jobs, kAssets);
   AddCopyJobs(jobs, kAssets);
   AddRuntimeConfigJob(jobs, release.buildNumber);
   const BakedFolder baked = BakeOrThrow(jobs, resources, stamps / "resources");
-  const BakedFolder bundles = BakeOrThrow(BundleJobs(Levels(), baked, release), site, stamps / "bundles");
+  const BakedFolder bundles = BakeOrThrow(BundleJobs(levels, baked, release), site, stamps / "bundles");
   BakeOrThrow({ChecksumJob(bundles, release)}, site, stamps / "checksums");
 }
 

@@ -1,5 +1,7 @@
 # Writes recipe_hashes.cpp: one hash for each folder of the baker, so that changed code bakes its own outputs again.
+# The tests make nothing, and are no part of the bake.
 file(GLOB folders RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+list(REMOVE_ITEM folders tests)
 foreach(folder ${folders})
   file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
   set(hashes "")

@@ -59,7 +59,7 @@ class Bakery {
   }
 
   BakeResult Finish() {
-    if (_result.errors.empty()) RemoveStale();
+    RemoveStale();
     std::ranges::sort(_result.errors);
     return _result;
   }
@@ -93,12 +93,18 @@ class Bakery {
     }
   }
 
+  // A job that failed, or has gone from the list, cannot be told apart from here: while any job fails, both keep their
+  // outputs and stamps for a later bake to judge. What the other jobs made and no longer make goes at once, for their
+  // new stamps no longer name it.
   void RemoveStale() const {
+    const bool failed = !_result.errors.empty();
     for (const auto& [name, stamp] : _oldStamps) {
+      const bool gone = !_stampNames.contains(name);
+      if (gone && failed) continue;
       for (const auto& output : stamp.outputs) {
         if (!_result.versions.contains(output)) RemoveWithEmptyParents(_folder, output);
       }
-      if (!_stampNames.contains(name)) RemoveWithEmptyParents(_stampFolder, name);
+      if (gone) RemoveWithEmptyParents(_stampFolder, name);
     }
   }
 

@@ -14,7 +14,8 @@ struct BakeResult {
 };
 
 // Brings `folder` up to date: runs the jobs whose inputs changed or whose outputs are missing, on all cores, and
-// removes what earlier bakes made and this one does not. `stampFolder` holds what is remembered between bakes.
+// removes what earlier bakes made and this one does not. A job that fails keeps what it made before, and so does a job
+// that has gone from the list while another fails. `stampFolder` holds what is remembered between bakes.
 BakeResult Bake(const Jobs& jobs, const Path& folder, const Path& stampFolder);
 
 }  // namespace baker

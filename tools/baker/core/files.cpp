@@ -7,10 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/store/atomic_file.h"
+
 namespace baker {
 namespace fs = std::filesystem;
 namespace {
 
+// A link cannot be written through an AtomicFile, so it is made under a name of its own.
 Path TemporaryBeside(const Path& path) {
   const Path folder = fs::absolute(path).parent_path();
   fs::create_directories(folder);
@@ -28,12 +31,8 @@ std::string ReadFile(const Path& path) {
 }
 
 void WriteFile(const Path& path, std::string_view bytes) {
-  const Path temporary = TemporaryBeside(path);
-  std::ofstream file(temporary, std::ios::binary);
-  file << bytes;
-  file.close();
-  if (!file) throw std::runtime_error("cannot write " + path.string());
-  fs::rename(temporary, path);
+  engine::AtomicFile file(path);
+  if (!file.Append(bytes) || !file.Commit()) throw std::runtime_error(file.Error());
 }
 
 void LinkFile(const Path& path, const Path& original) {

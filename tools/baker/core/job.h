@@ -13,11 +13,14 @@ struct File {
 };
 using Files = std::vector<File>;
 
-// One unit of baking. It runs, on any thread, only when its inputs differ from those of its last run.
+// One unit of baking. It runs, on any thread, only when its inputs differ from those of its last run or one of the
+// files it made then is missing.
 struct Job {
-  std::string name;                 // Unique; starts every message about the job.
-  std::vector<std::string> inputs;  // All that decides the result: file contents, settings and Recipe()s. No paths.
-  std::function<Files()> make;      // Throws to fail the bake.
+  std::string name;  // Unique; starts every message about the job.
+  // All that decides the result: settings, Recipe()s and the contents of the files it reads (not their paths, which
+  // stay the same through an edit).
+  std::vector<std::string> inputs;
+  std::function<Files()> make;  // Throws to fail the bake.
 };
 using Jobs = std::vector<Job>;
 

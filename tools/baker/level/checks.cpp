@@ -15,10 +15,6 @@ void Require(bool holds, const char* complaint) {
 
 double Area(const Field& coverage) { return std::accumulate(coverage.cells.begin(), coverage.cells.end(), 0.0); }
 
-Mask ShapeOf(const Image& image) {
-  return Map(image, [](Pixel pixel) { return pixel.a > 0; });
-}
-
 // Ignores the odd faint pixel that smoothing leaves beside a sharp tip.
 bool IsConnected(const Image& image) {
   const auto blobs = BlobsBySize(ShapeOf(image));

@@ -32,7 +32,7 @@ class CutSearch {
   explicit CutSearch(const Sticker& sticker) : _outline(Resampled(sticker.outline, 2 * kCellSize)) {
     const Point size = glm::ceil(sticker.ImageSize() / kCellSize / 2.0) * 2.0;
     const Image shape = Silhouette(Transformed(sticker.outline, 1 / kCellSize), size);
-    _blank = {Map(shape, [](Pixel pixel) { return pixel.a > 127; }), kCellSize};
+    _blank = {ShapeOf(shape, 127), kCellSize};
     ForEachCell(_blank.pieces, [&](int x, int y) {
       if (_blank.pieces(x, y)) _cells.push_back(_blank.MiddleOf(x, y));
     });

@@ -33,7 +33,7 @@ int DotCount(int levelNumber) {
 }
 
 Image Icon(const Image& picture) {
-  const Image tight = Cropped(picture, Bounds(Map(picture, [](Pixel pixel) { return pixel.a > 0; })));
+  const Image tight = Cropped(picture, Bounds(ShapeOf(picture)));
   const double scale = kIconPictureSize / std::max(tight.width, tight.height);
   const Point corner = (Point(kIconSize) - SizeOf(tight) * scale) / 2.0;
   Image icon(kIconSize, kIconSize);
@@ -50,13 +50,13 @@ Image OnWhite(const Image& picture, const Field& shape) {
 void AddStar(Image& icon, const Library& library) {
   const Svg star(library.Inline(PictureDocument("noto:star")));
   const Sticker sticker = Sticker::Around(star, 4 * kStarSize);
-  const Image image = OnWhite(sticker.Render(star, 1), AlphaOf(Silhouette(sticker.outline, sticker.ImageSize())));
+  const Image image = OnWhite(sticker.Render(star, 1), sticker.Shape());
   Draw(Canvas(icon), image, kIconSize - image.width / 4.0, 0, 0.25);
 }
 
 Image LineIcon(const Image& picture, const LineArt& lines) {
   constexpr float kOutlineWidth = 8.5;
-  const Mask paper = Grown(Map(picture, [](Pixel pixel) { return pixel.a > 127; }), kOutlineWidth / 2);
+  const Mask paper = Grown(ShapeOf(picture, 127), kOutlineWidth / 2);
   Image image = Filled(Map(paper, [](uint8_t set) { return float(set); }), kWhite);
   lines.DrawDetails(image, 5);
   lines.DrawOutlines(image, kOutlineWidth);
@@ -64,7 +64,7 @@ Image LineIcon(const Image& picture, const LineArt& lines) {
 }
 
 void PaintPictures(Level& level, const Svg& svg, const Sticker& sticker) {
-  const Field shape = AlphaOf(Silhouette(sticker.outline, sticker.ImageSize()));
+  const Field shape = sticker.Shape();
   const Image picture = sticker.Render(svg, 1);
   const LineArt lines(sticker.Render(svg, LineArt::kZoom));
   level.contour = Filled(Map(shape, [](float alpha) { return alpha * kContourOpacity; }), kWhite);

@@ -147,4 +147,8 @@ Field AlphaOf(const Image& image) {
   return Map(image, [](Pixel pixel) { return pixel.a / 255.f; });
 }
 
+Mask ShapeOf(const Image& image, uint8_t threshold) {
+  return Map(image, [=](Pixel pixel) { return pixel.a > threshold; });
+}
+
 }  // namespace baker

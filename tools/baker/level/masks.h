@@ -70,4 +70,7 @@ Field Blurred(const Field& field, float sigma);
 Field Halved(const Field& field);
 Field AlphaOf(const Image& image);
 
+// The cells whose alpha is above `threshold`.
+Mask ShapeOf(const Image& image, uint8_t threshold = 0);
+
 }  // namespace baker

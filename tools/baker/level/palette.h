@@ -4,7 +4,7 @@
 
 namespace baker {
 
-// The nearest image of at most 256 colours. Flat drawings look the same, and their PNG is a third of the size.
+// A close likeness in at most 256 colours. Flat drawings look the same, and their PNG is a third of the size.
 IndexedImage WithPalette(const Image& image);
 
 }  // namespace baker

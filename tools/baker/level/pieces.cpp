@@ -45,7 +45,7 @@ void AddRelief(Image& image) {
 }
 
 Polygon ColliderOf(const Image& image, float slack) {
-  const Mask shape = Padded(Map(image, [](Pixel pixel) { return pixel.a > 0; }), std::ceil(slack));
+  const Mask shape = Padded(ShapeOf(image), std::ceil(slack));
   return Transformed(Simplified(TraceEdge(Grown(shape, slack)), kColliderTolerance), 1, -SizeOf(shape) / 2.0);
 }
 

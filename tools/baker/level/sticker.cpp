@@ -36,7 +36,7 @@ void DropWhiteSpecks(Mask& painted, const Image& image) {
 Mask PaintedCells(const Svg& picture) {
   Image image(kTracingSize, kTracingSize);
   picture.Draw(Canvas(image), kTracingSize);
-  Mask painted = Map(image, [](Pixel pixel) { return pixel.a > 64; });
+  Mask painted = ShapeOf(image, 64);
   DropWhiteSpecks(painted, image);
   return Padded(painted, kTracingMargin);
 }
@@ -78,7 +78,11 @@ Image Sticker::Render(const Svg& picture, int zoom) const {
   cairo_scale(canvas, zoom, zoom);
   cairo_translate(canvas, corner.x, corner.y);
   picture.Draw(canvas, pictureBox.Size().x);
-  return Masked(image, AlphaOf(Silhouette(Transformed(outline, zoom), SizeOf(image))));
+  return Masked(image, Shape(zoom));
+}
+
+Field Sticker::Shape(int zoom) const {
+  return AlphaOf(Silhouette(Transformed(outline, zoom), ImageSize() * double(zoom)));
 }
 
 }  // namespace baker

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/geometry.h"
+#include "level/masks.h"
 #include "picture/svg.h"
 
 namespace baker {
@@ -17,6 +17,9 @@ struct Sticker {
 
   // The picture alone, on an image `zoom` times ImageSize().
   Image Render(const Svg& picture, int zoom) const;
+
+  // How much of each cell of such an image the sticker covers.
+  Field Shape(int zoom = 1) const;
 
   Polygon outline;  // Clockwise, with evenly spaced vertices.
   Box pictureBox;

@@ -90,8 +90,10 @@ Jobs ContactSheetJobs(const std::vector<LevelEntry>& entries, const Library& lib
   Jobs jobs;
   for (const auto& pack : packs) {
     Job job{pack.first + ".png", {Recipe("sheets"), Recipe("level"), Recipe("picture")}};
-    for (const LevelEntry& entry : pack.second)
+    for (const LevelEntry& entry : pack.second) {
+      job.inputs.push_back(entry.scene);  // The level's number decides how many dots it has.
       job.inputs.push_back(library.Fingerprint(PictureDocument(entry.picture)));
+    }
     job.make = [pack, &library] { return Files{{pack.first + ".png", EncodePng(DrawSheet(pack.second, library))}}; };
     jobs.push_back(job);
   }

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "level/level.h"
 #include "site/zip.h"
@@ -17,10 +18,13 @@ std::string CdnFolder(const Release& release, const std::string& platform) {
   return "cdn/" + release.applicationId + "/" + platform + "/" + std::to_string(release.buildNumber) + "/";
 }
 
+// The first holds the files, and the others links to them.
+const char* const kFlavours[] = {"android", "amazon", "ios"};
+
 File ForEveryFlavour(const Release& release, const std::string& name, std::string bytes) {
-  return {CdnFolder(release, "android") + name,
-          std::move(bytes),
-          {CdnFolder(release, "amazon") + name, CdnFolder(release, "ios") + name}};
+  File file{CdnFolder(release, kFlavours[0]) + name, std::move(bytes)};
+  for (const char* flavour : std::span(kFlavours).subspan(1)) file.links.push_back(CdnFolder(release, flavour) + name);
+  return file;
 }
 
 // Makes the files under `folders` inputs of the job, and returns their paths.
@@ -37,6 +41,7 @@ std::vector<std::string> DependOn(Job& job, const BakedFolder& baked, const std:
 
 Job BundleJob(const std::string& name, const LevelEntry& entry, const BakedFolder& resources, const Release& release) {
   const std::string scene = "levels/" + entry.scene;
+  // The release names the folders: a bundle in the last release's folder is no bundle of this one.
   Job job{name, {Recipe("site"), CdnFolder(release, "")}};
   const auto paths = DependOn(job, resources, {scene + "/", "packs/" + entry.pack + "/level/"});
   job.make = [=, folder = resources.path] {
@@ -64,7 +69,7 @@ Jobs BundleJobs(const std::vector<LevelEntry>& entries, const BakedFolder& resou
 
 Job ChecksumJob(const BakedFolder& site, const Release& release) {
   Job job{"checksum.json", {Recipe("site")}};
-  const auto paths = DependOn(job, site, {CdnFolder(release, "android")});
+  const auto paths = DependOn(job, site, {CdnFolder(release, kFlavours[0])});
   job.make = [=, folder = site.path] {
     auto list = nlohmann::ordered_json::array();
     for (const Path path : paths)

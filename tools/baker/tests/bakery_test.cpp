@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/store/atomic_file.h"
 #include "level/level.h"
 #include "level/level_jobs.h"
+#include "sheets/contact_sheet.h"
 #include "site/site_jobs.h"
 
 namespace baker {
@@ -38,6 +40,24 @@ TEST_F(BakeryTest, RunsOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(ReadFile(_root / "out/b"), "2");
 }
 
+TEST_F(BakeryTest, AFailedJobKeepsItsFilesWhileTheOthersLoseWhatTheyNoLongerMake) {
+  const Job failing{"b", {"2"}, []() -> Files { throw std::runtime_error("broken"); }};
+  const Job pair{"a", {"1"}, [] { return Files{{"a1", "1"}, {"a2", "1"}}; }};
+  const Job single{"a", {"2"}, [] { return Files{{"a1", "2"}}; }};
+  BakeInto("out", {pair, Text("b", "1"), Text("c", "1")});
+  EXPECT_THAT(BakeInto("out", {single, failing, Text("c", "1")}).errors, ElementsAre("b: broken"));
+  EXPECT_THAT(ListFiles(_root / "out"), ElementsAre("a1", "b", "c"));
+  BakeInto("out", {single, Text("b", "2"), Text("c", "1")});
+  EXPECT_THAT(ListFiles(_root / "out"), ElementsAre("a1", "b", "c"));
+}
+
+TEST_F(BakeryTest, AFullDiskFailsTheJobAndLeavesNoHalfWrittenFile) {
+  engine::DiskFaults faults;
+  faults.SetFull(true);
+  EXPECT_THAT(BakeInto("out", {Text("a", "1")}).errors, ElementsAre(AllOf(StartsWith("a: "), HasSubstr("No space"))));
+  EXPECT_TRUE(is_empty(_root / "out"));
+}
+
 TEST_F(BakeryTest, ABadPictureFailsAndNamesItsLevel) {
   const std::string open = R"(<svg width="100" height="100">)";
   WriteFile(_root / "packages/package-lock.json", "");
@@ -68,6 +88,14 @@ TEST_F(BakeryTest, ABundleHoldsItsLevelAndPackAndIsAtMostOneMegabyte) {
   EXPECT_THAT(ReadFile(_root / "site/cdn/app/ios/7/space-level-1.bundle"),
               AllOf(HasSubstr(R"("scenes":["levels/space-level-1"])"), HasSubstr("mine"), HasSubstr("shared"),
                     Not(HasSubstr("unneeded"))));
+}
+
+TEST(ContactSheets, AreBakedAgainWhenALevelIsRenumbered) {
+  const Library library(VANTORO_ASSET_DIR);
+  const auto inputs = [&](const std::string& list) {
+    return ContactSheetJobs(ParseLevelList(list), library).front().inputs;
+  };
+  EXPECT_NE(inputs("space-level-1\tnoto:cat"), inputs("space-level-12\tnoto:cat"));
 }
 
 TEST(LevelChecks, CatchEachBrokenRule) {

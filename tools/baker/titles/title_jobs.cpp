@@ -10,7 +10,7 @@ namespace {
 struct Language {
   std::string code;
   std::string name;
-  // What follows the name in the Christmas picture's.
+  // What follows the language's name in the name of the Christmas title.
   std::string christmasSeparator = "-";
 };
 const Language kLanguages[] = {
@@ -22,7 +22,7 @@ const Language kLanguages[] = {
 
 struct Title {
   std::string pack;
-  std::string picture = pack;
+  std::string picture = pack;  // The last word of the picture's name.
 };
 const Title kTitles[] = {{"animals"},     {"sweets"},    {"underwater", "sea"}, {"dinosaurs"}, {"fairytales", "fairy"},
                          {"professions"}, {"halloween"}, {"christmas"},         {"space"}};

@@ -9,9 +9,4 @@ namespace baker {
 void AddDrawingJobs(Jobs& jobs, const Path& assets, const Library& library);
 std::string DrawingToPng(const std::string& svg, const Library& library);
 
-// Data, texts and fonts are copied as they are.
-void AddCopyJobs(Jobs& jobs, const Path& assets);
-
-void AddRuntimeConfigJob(Jobs& jobs, int buildNumber);
-
 }  // namespace baker
