@@ -1,6 +1,6 @@
 #include "engine/device/scripted_device.h"
 #include "engine/net/web_request.h"
-#include "engine/store/atomic_file.h"
+#include "engine/store/disk_faults.h"
 #include "engine/store/prefs.h"
 #include "support/delivery_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/device/alerts.h"
 #include "engine/render/image.h"
-#include "engine/store/atomic_file.h"
+#include "engine/store/disk_faults.h"
 #include "engine/store/files.h"
 #include "shelf/shelf_data.h"
 #include "soak_fixture.h"

@@ -1,4 +1,4 @@
-#include "engine/store/atomic_file.h"
+#include "engine/store/disk_faults.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
 #include "support/engine_test.h"

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/device/locale_tag.h"
+#include "engine/store/files.h"
 #include "engine/store/prefs.h"
 
 namespace engine {
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
-
-std::filesystem::path DefaultDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "vantoro";
-  return std::filesystem::path(home ? home : ".") / ".local/share/vantoro";
-}
 
 void Require(bool holds, const std::string& expected, const std::string& given) {
   if (!holds) throw CLI::ValidationError(fmt::format("expected {}, not \"{}\"", expected, given));
@@ -96,7 +90,7 @@ int RunProgram(int argc, char** argv, bool headless, const std::function<void()>
                const std::function<void(Engine&)>& play) {
   Settings settings = Settings::OfBuild();
   settings.headless = headless;
-  settings.dataDir = DefaultDataDir();
+  settings.dataDir = files::UserDataFolder() / "vantoro";
   settings.locale = LocaleTagFromEnvironment();
 
   CLI::App app(settings.productName);

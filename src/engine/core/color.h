@@ -9,7 +9,12 @@ namespace engine {
 struct Color32 {
   uint8_t r = 0, g = 0, b = 0, a = 0;
 
+  // Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa"; a short form repeats each digit. Alpha defaults to opaque.
+  static std::optional<Color32> Parse(std::string_view text);
+
   Color32 Premultiplied() const;
+  // Channel by channel, each as a share of 255.
+  Color32 operator*(const Color32& o) const;
   bool operator==(const Color32&) const = default;
 };
 
@@ -19,6 +24,9 @@ struct Color {
 
   static constexpr Color Hex(uint32_t rgb, float alpha = 1) {
     return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, alpha};
+  }
+  static constexpr Color FromBytes(Color32 c) {
+    return {float(c.r) / 255, float(c.g) / 255, float(c.b) / 255, float(c.a) / 255};
   }
   // Reads "#rrggbb" or "#rrggbbaa".
   static std::optional<Color> Parse(std::string_view text);

@@ -44,7 +44,7 @@ std::string Environment(const char* variable, const std::string& fallback) {
 
 std::optional<files::Path> DesktopEntry(const std::string& appId) {
   if (!files::IsPlainName(appId)) return std::nullopt;
-  std::istringstream folders(Environment("XDG_DATA_HOME", Environment("HOME", "") + "/.local/share") + ":" +
+  std::istringstream folders(files::UserDataFolder().string() + ":" +
                              Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
   for (std::string folder; std::getline(folders, folder, ':');) {
     const files::Path entry = files::Path(folder) / "applications" / (appId + ".desktop");

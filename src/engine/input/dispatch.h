@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/guard.h"
+#include "engine/core/handlers.h"
 #include "engine/input/events.h"
 
 namespace engine {
@@ -18,14 +18,7 @@ Object* FindHandler(const Ref<Object>& start) {
 //   Send(target, &IDropHandler::OnDrop, event);
 template <class Handler, class... Params, class... Args>
 void Send(const Ref<Object>& target, void (Handler::*method)(Params...), Args&... event) {
-  if (!target) return;
-  const auto& components = target->Components();
-  // By index, because a handler may add components.
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
-    Component& component = *components[i];
-    Handler* handler = component.As<Handler>();
-    if (handler && component.IsActiveAndEnabled()) Guard(&component, [&] { (handler->*method)(event...); });
-  }
+  if (target) ForEachHandler<Handler>(*target, [&](Handler& handler) { (handler.*method)(event...); });
 }
 
 // Sends to the nearest object at or above `start` that has such a handler, and returns it.

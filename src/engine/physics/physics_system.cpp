@@ -1,18 +1,13 @@
 #include "engine/physics/physics_system.h"
 
-#include "engine/core/guard.h"
+#include "engine/core/handlers.h"
 
 namespace engine {
 namespace {
 
 void Notify(Collider& collider, Collider& other) {
-  const auto& components = collider.GetObject().Components();
-  // By index, because a handler may add components.
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
-    Component& component = *components[i];
-    auto* handler = component.As<ITriggerHandler>();
-    if (handler && component.IsActiveAndEnabled()) Guard(&component, [&] { handler->OnTriggerEnter(other); });
-  }
+  ForEachHandler<ITriggerHandler>(collider.GetObject(),
+                                  [&](ITriggerHandler& handler) { handler.OnTriggerEnter(other); });
 }
 
 }  // namespace

@@ -5,11 +5,7 @@
 namespace engine {
 namespace {
 
-Color32 Tinted(Color32 color, Color32 tint) {
-  if (tint == Color32{255, 255, 255, 255}) return color;
-  const auto times = [](int a, int b) { return uint8_t((a * b + 127) / 255); };
-  return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
-}
+Color32 Tinted(Color32 color, Color32 tint) { return tint == Color32{255, 255, 255, 255} ? color : color * tint; }
 
 bool IsWholeTexture(const Sprite& sprite, const Rect& part) {
   return sprite.area == Rect{{}, sprite.texture->Size()} && part == Rect{{0, 0}, {1, 1}};

@@ -8,14 +8,12 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/store/disk_faults.h"
+
 namespace engine {
 namespace {
 
 constexpr mode_t kPermissions = 0644;
-
-std::atomic<int> writesBegun = 0;
-std::atomic<int> writeToFail = 0;
-std::atomic<bool> diskIsFull = false;
 
 // Not derived from the real name, which may already be as long as a name can be.
 std::string NextTemporaryName() {
@@ -37,7 +35,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 AtomicFile::AtomicFile(std::filesystem::path path)
     : _path(std::move(path)),
       _temporaryPath(_path.parent_path() / NextTemporaryName()),
-      _doomed(++writesBegun == writeToFail) {
+      _doomed(DiskFaults::BeginWrite()) {
   std::error_code reportedByOpen;
   std::filesystem::create_directories(_path.parent_path(), reportedByOpen);
   _descriptor = open(_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermissions);
@@ -51,7 +49,7 @@ AtomicFile::~AtomicFile() {
 
 bool AtomicFile::Append(std::string_view bytes) {
   if (!_error.empty()) return false;
-  if (_doomed || diskIsFull) {
+  if (_doomed || DiskFaults::IsFull()) {
     WriteAll(_descriptor, bytes.substr(0, bytes.size() / 2));
     return Fail(_doomed ? EIO : ENOSPC);
   }
@@ -68,16 +66,5 @@ bool AtomicFile::Fail(int errorNumber) {
   _error = "Cannot write " + _path.string() + ": " + std::generic_category().message(errorNumber);
   return false;
 }
-
-DiskFaults::DiskFaults() { writesBegun = 0; }
-
-DiskFaults::~DiskFaults() {
-  writeToFail = 0;
-  diskIsFull = false;
-}
-
-void DiskFaults::FailWrite(int n) { writeToFail = writesBegun + n; }
-void DiskFaults::SetFull(bool full) { diskIsFull = full; }
-int DiskFaults::WritesBegun() const { return writesBegun; }
 
 }  // namespace engine

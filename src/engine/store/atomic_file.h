@@ -36,18 +36,4 @@ class AtomicFile {
   bool _doomed = false;
 };
 
-// Lets a test break the disk, for every AtomicFile of the process, for as long as this object lives.
-class DiskFaults {
- public:
-  DiskFaults();
-  DiskFaults(const DiskFaults&) = delete;
-  DiskFaults& operator=(const DiskFaults&) = delete;
-  ~DiskFaults();
-
-  // The n-th file begun from now, counting from 1, fails half-way through its first bytes.
-  void FailWrite(int n);
-  void SetFull(bool full);
-  int WritesBegun() const;
-};
-
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -39,6 +40,13 @@ struct AppData {
 }  // namespace
 
 Path AppDataFolder() { return Service<AppData>().folder; }
+
+Path UserDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  return Path(home ? home : ".") / ".local/share";
+}
 
 bool IsPlainName(std::string_view name) {
   const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };

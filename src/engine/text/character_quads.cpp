@@ -19,8 +19,6 @@ Color32 StyledColor(const CharacterStyle& style, Color32 color) {
   return color;
 }
 
-Color FromBytes(Color32 c) { return Color{float(c.r), float(c.g), float(c.b), float(c.a)} * (1 / 255.f); }
-
 template <typename Value>
 Value Interpolate(const Value* corners, Vec2 at) {
   return Lerp(Lerp(corners[0], corners[3], at.x), Lerp(corners[1], corners[2], at.x), at.y);
@@ -65,11 +63,11 @@ Vec2 QuadWarp::Position(size_t character, Vec2 point) const {
 
 Color QuadWarp::ColorAt(size_t character, Vec2 point) const {
   if (!_info.characters[character].isVisible) {
-    return FromBytes(StyledColor(_layout.clusters[character].style, _info.color));
+    return Color::FromBytes(StyledColor(_layout.clusters[character].style, _info.color));
   }
   const Color32* colors = &_info.meshes.front().colors[_info.characters[character].vertexIndex];
   std::array<Color, kCorners> corners;
-  std::transform(colors, colors + kCorners, corners.begin(), FromBytes);
+  std::transform(colors, colors + kCorners, corners.begin(), Color::FromBytes);
   return Interpolate(corners.data(), glm::clamp(Fraction(_layout.clusters[character].ink, point), 0.f, 1.f));
 }
 

@@ -1,7 +1,6 @@
 #include "engine/text/markup_values.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -25,25 +24,13 @@ std::optional<Number> ReadNumber(std::string_view digits, Base... base) {
   return error == std::errc{} && end == last ? std::optional(number) : std::nullopt;
 }
 
-std::optional<Color32> ReadHexColor(std::string_view digits) {
-  const size_t width = digits.size() > 4 ? 2 : 1;
-  if (digits.size() != 3 * width && digits.size() != 4 * width) return std::nullopt;
-  std::array<uint8_t, 4> channels{0, 0, 0, 255};
-  for (size_t i = 0; i * width < digits.size(); ++i) {
-    const auto channel = ReadNumber<uint8_t>(digits.substr(i * width, width), 16);
-    if (!channel) return std::nullopt;
-    channels[i] = width == 1 ? *channel * 0x11 : *channel;
-  }
-  return Color32{channels[0], channels[1], channels[2], channels[3]};
-}
-
 }  // namespace
 
 std::optional<Color32> ReadColor(std::string_view value) {
   for (const auto& [name, hex] : kNamedColors) {
     if (value == name) value = hex;
   }
-  return value.starts_with('#') ? ReadHexColor(value.substr(1)) : std::nullopt;
+  return Color32::Parse(value);
 }
 
 std::optional<uint8_t> ReadAlpha(std::string_view value) {

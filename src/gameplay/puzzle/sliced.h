@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/quad_renderer.h"
 
 // A tool that cuts a texture into six images: three rows of two, from the top left.
 class Sliced : public engine::Component {

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/device/scripted_device.h"
-#include "engine/store/atomic_file.h"
+#include "engine/store/disk_faults.h"
 #include "engine/store/files.h"
 #include "support/bundle_maker.h"
 #include "support/engine_test.h"

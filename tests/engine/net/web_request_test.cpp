@@ -1,7 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include "engine/device/scripted_device.h"
-#include "engine/store/atomic_file.h"
+#include "engine/store/disk_faults.h"
 #include "engine/store/files.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"

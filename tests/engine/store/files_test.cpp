@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/store/atomic_file.h"
+#include "engine/store/disk_faults.h"
 #include "support/engine_test.h"
 
 namespace engine {

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+// Lets a test break the disk, for every AtomicFile of the process, for as long as this object lives.
+class DiskFaults {
+ public:
+  DiskFaults();
+  DiskFaults(const DiskFaults&) = delete;
+  DiskFaults& operator=(const DiskFaults&) = delete;
+  ~DiskFaults();
+
+  // The n-th file begun from now, counting from 1, fails half-way through its first bytes.
+  void FailWrite(int n);
+  void SetFull(bool full);
+  int WritesBegun() const;
+
+  // For AtomicFile: counts a file begun, and tells whether it is the one to fail.
+  static bool BeginWrite();
+  static bool IsFull();
+};
+
+}  // namespace engine
