@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include "engine/store/atomic_file.h"
+#include "engine/store/disk_faults.h"
 #include "level/level.h"
 #include "level/level_jobs.h"
 #include "sheets/contact_sheet.h"
