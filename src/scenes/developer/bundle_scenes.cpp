@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "scenes/developer/workbench.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "scenes/shell/first_scene.h"
@@ -18,7 +19,6 @@ using namespace EngineUtils;
 
 namespace {
 
-constexpr Color kInk = Color::Hex(0x4b3a9c);
 constexpr Color kGreen = Color::Hex(0x35bb52);
 constexpr Color kPaleGreen = Color::Hex(0xc4f0c0);
 constexpr Vec2 kRowSize{1300, 180};
@@ -28,7 +28,7 @@ constexpr float kBarRim = 6;
 // Hangs from the lower edge of its parent.
 Template FillBar(float width, float height) {
   return [=](Object& parent) -> Object& {
-    Object& bar = AddBlock(parent, "progress-bar", kInk, kBarRim * 2).GetObject();
+    Object& bar = AddBlock(parent, "progress-bar", kPlainInk, kBarRim * 2).GetObject();
     bar.Rect().Place(kBottom, {0, height}, {width, kBarHeight});
     Image& fill = AddBlock(bar, "progress", kGreen);
     fill.fill = Image::Fill::Horizontal;
@@ -50,9 +50,9 @@ Object& BuildRow(Object& parent) {
   auto& item = row.Add<CustomBundleItemPrefab>();
   item.progressImage = AddBlock(row, "progress", kPaleGreen, 24).GetObject();
   item.progressImage->Rect().Place(kLeft, {}, {0, kRowSize.y}).Pivot(kLeft);
-  item.itemName = AddLabel(row, "name", "", 40, kInk);
+  item.itemName = AddLabel(row, "name", "", 40, kPlainInk);
   item.itemName->GetObject().Rect().Place(kCenter, {0, 52}, {kRowSize.x, 60});
-  item.bundleStatus = AddLabel(row, "status", "", 40, kInk);
+  item.bundleStatus = AddLabel(row, "status", "", 40, kPlainInk);
   item.bundleStatus->GetObject().Rect().Place(kCenter, {400, -32}, {300, 60});
   item.addToQueueButton = AddRowButton(row, "Queue", -400);
   item.loadNowButton = AddRowButton(row, "Load now", -60);

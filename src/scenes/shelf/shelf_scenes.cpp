@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "scenes/shelf/shelf_cards.h"
@@ -23,7 +24,6 @@ constexpr float kListWidth = 1084;
 constexpr float kSideBySideWidth = kTallBannerSize.x + kListWidth;
 constexpr float kHeadingHeight = 170;
 constexpr float kCloseSize = 120;
-constexpr Color kHeadingOutline = Color::Hex(0x5440c4);
 
 struct Page {
   Object& root;
@@ -47,7 +47,7 @@ Object& AddPageRoot(std::string canvasName, float leastWidth) {
 Text& AddHeadline(Object& parent, std::string_view term) {
   Text& text = AddLabel(parent, "heading", locale::Translate(term), 0, kWhite);
   text.font.weight = FontWeight::Black;
-  text.material = {.outlineWidth = 0.11f, .outlineColor = kHeadingOutline};
+  text.material = {.outlineWidth = 0.11f, .outlineColor = kSkyInk};
   text.autoSize = true;
   text.fontSizeMax = 80;
   return text;
