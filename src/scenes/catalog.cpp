@@ -15,6 +15,7 @@
 #include "scenes/shelf/shelf_scenes.h"
 #include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
+#include "scenes/toolkit/sample_asset.h"
 #include "scenes/toolkit/screen_transition_canvas.h"
 #include "scenes/toolkit/toolkit_scene.h"
 
