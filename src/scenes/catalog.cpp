@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "scenes/developer/audio_scenes.h"
+#include "scenes/developer/bundle_intro_scene.h"
 #include "scenes/developer/bundle_scenes.h"
 #include "scenes/developer/fader_scene.h"
 #include "scenes/developer/language_scenes.h"
