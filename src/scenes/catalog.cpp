@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "scenes/developer/audio_scenes.h"
+#include "scenes/developer/bundle_intro_scene.h"
 #include "scenes/developer/bundle_scenes.h"
 #include "scenes/developer/fader_scene.h"
 #include "scenes/developer/language_scenes.h"
@@ -15,6 +16,7 @@
 #include "scenes/shelf/shelf_scenes.h"
 #include "scenes/shell/first_scene.h"
 #include "scenes/shell/transition_canvas.h"
+#include "scenes/toolkit/sample_asset.h"
 #include "scenes/toolkit/screen_transition_canvas.h"
 #include "scenes/toolkit/toolkit_scene.h"
 

@@ -8,35 +8,17 @@
 #include "engine/ui/layout_group.h"
 #include "scenes/developer/workbench.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/fill_bar.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/kit/stage.h"
-#include "scenes/shell/first_scene.h"
-#include "startup/custom_intro_scene.h"
 
 using namespace engine;
 using namespace EngineUtils;
 
 namespace {
 
-constexpr Color kInk = Color::Hex(0x4b3a9c);
-constexpr Color kGreen = Color::Hex(0x35bb52);
 constexpr Color kPaleGreen = Color::Hex(0xc4f0c0);
 constexpr Vec2 kRowSize{1300, 180};
-constexpr float kBarHeight = 36;
-constexpr float kBarRim = 6;
-
-// Hangs from the lower edge of its parent.
-Template FillBar(float width, float height) {
-  return [=](Object& parent) -> Object& {
-    Object& bar = AddBlock(parent, "progress-bar", kInk, kBarRim * 2).GetObject();
-    bar.Rect().Place(kBottom, {0, height}, {width, kBarHeight});
-    Image& fill = AddBlock(bar, "progress", kGreen);
-    fill.fill = Image::Fill::Horizontal;
-    fill.fillAmount = 0;
-    fill.GetObject().Rect().Stretch(Edges::All(kBarRim));
-    return bar;
-  };
-}
 
 Button& AddRowButton(Object& row, const std::string& caption, float x) {
   Button& button = AddTextButton(row, caption, caption, {300, 96});
@@ -50,9 +32,9 @@ Object& BuildRow(Object& parent) {
   auto& item = row.Add<CustomBundleItemPrefab>();
   item.progressImage = AddBlock(row, "progress", kPaleGreen, 24).GetObject();
   item.progressImage->Rect().Place(kLeft, {}, {0, kRowSize.y}).Pivot(kLeft);
-  item.itemName = AddLabel(row, "name", "", 40, kInk);
+  item.itemName = AddLabel(row, "name", "", 40, kPlainInk);
   item.itemName->GetObject().Rect().Place(kCenter, {0, 52}, {kRowSize.x, 60});
-  item.bundleStatus = AddLabel(row, "status", "", 40, kInk);
+  item.bundleStatus = AddLabel(row, "status", "", 40, kPlainInk);
   item.bundleStatus->GetObject().Rect().Place(kCenter, {400, -32}, {300, 60});
   item.addToQueueButton = AddRowButton(row, "Queue", -400);
   item.loadNowButton = AddRowButton(row, "Load now", -60);
@@ -115,22 +97,4 @@ void BuildBackgroundDownloadScene() {
   add("Start", 140, &BackgroundDownloader::StartDownloadingInBackground);
   add("Pause", 0, &BackgroundDownloader::StopDownloading);
   add("Stop", -140, &BackgroundDownloader::StopDownloadingAtBackground);
-}
-
-void BuildBundleIntroScene() {
-  AddIntroStage();
-  Object& canvas = Object::Create("Canvas");
-  MakeCanvas(canvas);
-  Object& object = Object::Create("Start-up");
-  object.Add<AssetBundleManager>();
-  auto& startUp = object.Add<CustomIntroScene>();
-  ConfigureStartUp(startUp);
-  startUp.CanvasGO = canvas;
-  startUp.progresBarPrefab = FillBar(800, 70);
-}
-
-void RegisterBundlesControllerAsset() {
-  Resources::RegisterAsset<BundlesController>(BundlesController::kResource, [] {
-    return std::make_shared<BundlesController>(BundlesController{.productName = "vantoro"});
-  });
 }

@@ -6,8 +6,5 @@
 void BuildBundleTestScene();
 // The older manager, with an icon of either size and the wipe button.
 void BuildBundleIconsScene();
+// Starts, pauses and stops the filling of the cache with two whole packs.
 void BuildBackgroundDownloadScene();
-// The start-up variant that fetches the product's bundle.
-void BuildBundleIntroScene();
-
-void RegisterBundlesControllerAsset();

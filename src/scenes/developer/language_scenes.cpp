@@ -9,6 +9,7 @@
 #include "localization/material_changer.h"
 #include "localization/target_language_font_changer.h"
 #include "scenes/developer/workbench.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "shell/scene_switcher.h"
@@ -18,7 +19,6 @@ using VantoroUtils::VTToolkitUtilities::AppUtils::Engine::SceneSwitcher;
 
 namespace {
 
-constexpr Color kInk = Color::Hex(0x4b3a9c);
 // Above every screen, below the scene transition.
 constexpr int kSwitchSortingOrder = 9000;
 
@@ -38,7 +38,7 @@ Vec2 GridCell(int index, Vec2 firstCell, float rowHeight) {
 }
 
 Text& AddTerm(Object& canvas, const char* term, Vec2 position, Vec2 size) {
-  Text& label = AddLabel(canvas, term, "", size.y, kInk);
+  Text& label = AddLabel(canvas, term, "", size.y, kPlainInk);
   label.autoSize = true;
   label.fontSizeMax = size.y * 0.6f;
   label.GetObject().Rect().Place(kCenter, position, size);
@@ -53,7 +53,7 @@ Text& AddTerm(Object& canvas, const char* term, Vec2 position, Vec2 size) {
 
 // Dense or joined scripts get a thinner outline.
 void AddOutlines(Text& label) {
-  const auto outline = [](float width) { return TextMaterial{.outlineWidth = width, .outlineColor = kInk}; };
+  const auto outline = [](float width) { return TextMaterial{.outlineWidth = width, .outlineColor = kPlainInk}; };
   label.color = kWhite;
   auto& materials = label.GetObject().Add<MaterialChanger>();
   materials.text = label;
@@ -80,7 +80,7 @@ void AddLanguageSwitch() {
 
   auto& change = root.Add<ChangeLanguage>();
   change._dropdown = box.GetObject().Add<Dropdown>();
-  change._dropdown->captionText = change._label = AddLabel(box.GetObject(), "caption", "", 32, kInk);
+  change._dropdown->captionText = change._label = AddLabel(box.GetObject(), "caption", "", 32, kPlainInk);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/developer/workbench.h"
 
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "shell/scene_switcher.h"
@@ -11,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr Color kPaper = Color::Hex(0xe9f4ff);
-constexpr Color kInk = Color::Hex(0x4b3a9c);
 constexpr Vec2 kButtonSize{400, 100};
 
 }  // namespace
@@ -22,7 +22,7 @@ Object& AddWorkbench(std::string heading) {
   Object& canvas = Object::Create("Canvas");
   MakeCanvas(canvas);
   canvas.Add<OnScreenClicked>();
-  AddLabel(canvas, "heading", std::move(heading), 60, kInk).GetObject().Rect().Place(kTop, {0, -80}, {1300, 100});
+  AddLabel(canvas, "heading", std::move(heading), 60, kPlainInk).GetObject().Rect().Place(kTop, {0, -80}, {1300, 100});
   AddWorkbenchButton(canvas, "Main menu", {0, -450}, {canvas.Add<MyRoutine>(), &MyRoutine::Delay});
   return canvas;
 }

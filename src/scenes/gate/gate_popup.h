@@ -1,4 +1,5 @@
 #pragma once
 
-// Adds the parental gate, hidden, to the scene that is being built. It outlives the scene.
+// Adds the parental gate, hidden, to the scene that is being built. The first one outlives the scene; one built
+// later makes way for it.
 void AddParentalGate();

@@ -1,5 +1,6 @@
 #include "scenes/kit/buttons.h"
 
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 
 using namespace engine;
@@ -7,7 +8,6 @@ using namespace engine;
 namespace {
 
 constexpr float kPressedScale = 0.93f;
-constexpr Color kPillColor = Color::Hex(0x6c55e0);
 constexpr Vec2 kBackButtonPlace{105, -105};
 
 Button& MakeButton(Image& face) {
@@ -24,7 +24,7 @@ Button& AddButton(Object& parent, std::string name, std::string_view picture) {
 }
 
 Button& AddTextButton(Object& parent, std::string name, std::string text, Vec2 size) {
-  Image& pill = AddBlock(parent, std::move(name), kPillColor, size.y / 2);
+  Image& pill = AddBlock(parent, std::move(name), kAccent, size.y / 2);
   pill.GetObject().Rect().Place(kCenter, {}, size);
   Text& label = AddLabel(pill.GetObject(), "label", std::move(text), 0, kWhite);
   label.GetObject().Rect().Stretch({size.y / 4, size.y / 4, size.y / 10, size.y / 10});

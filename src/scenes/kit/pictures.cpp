@@ -27,3 +27,11 @@ Text& AddLabel(Object& parent, std::string name, std::string text, float fontSiz
   label.GetObject().Rect().Stretch();
   return label;
 }
+
+Text& ShrinkToFit(Text& text, float leastShare) {
+  text.autoSize = true;
+  text.fontSizeMax = text.fontSize;
+  text.fontSizeMin = text.fontSize * leastShare;
+  text.overflow = TextOverflow::Ellipsis;
+  return text;
+}

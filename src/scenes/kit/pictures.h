@@ -14,3 +14,6 @@ engine::Image& AddImage(engine::Object& parent, std::string name, std::string_vi
 engine::Image& AddBlock(engine::Object& parent, std::string name, engine::Color color, float cornerRadius = 0);
 // Bold, centred text that fills its parent.
 engine::Text& AddLabel(engine::Object& parent, std::string name, std::string text, float fontSize, engine::Color color);
+
+// Lets a text that its rectangle cannot hold become smaller, down to `leastShare` of its size, and then end in dots.
+engine::Text& ShrinkToFit(engine::Text& text, float leastShare = 0.7f);

@@ -6,10 +6,9 @@
 
 using namespace engine;
 
-Camera& AddCamera(Color background, float size) {
+Camera& AddCamera(Color background) {
   auto& camera = Object::Create("Main Camera").Add<Camera>();
   camera.background = background;
-  camera.size = size;
   camera.GetObject().Add<AudioListener>();
   camera.GetObject().Add<ColliderRaycaster>();
   return camera;

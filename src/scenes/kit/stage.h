@@ -6,9 +6,9 @@
 
 // What nearly every scene starts with.
 
-// The main camera with the audio listener; presses reach colliders through it. At the default size a world unit is 100
+// The main camera with the audio listener; presses reach colliders through it. At its own size a world unit is 100
 // canvas units.
-engine::Camera& AddCamera(engine::Color background = engine::kWhite, float size = 5.4f);
+engine::Camera& AddCamera(engine::Color background = engine::kWhite);
 
 // The object "EventSystem", which a screen switches off to block every touch and the back key.
 engine::EventSystem& AddEventSystem();

@@ -8,6 +8,7 @@
 #include "scenes/gate/gate_popup.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "scenes/menu/pack_card.h"
@@ -22,7 +23,6 @@ namespace {
 
 // Above the cards, which sort around 2000.
 constexpr int kButtonsOrder = 3000;
-constexpr Color kInk = Color::Hex(0x5440c4);
 
 // Low enough to be out of sight once it has risen by 150.
 Button& AddParentsButton(Object& canvas) {
@@ -35,7 +35,7 @@ Button& AddParentsButton(Object& canvas) {
   Object& icon = AddImage(object, "icon", "ui/parents").GetObject();
   icon.Rect().Place(kLeft, {kSize.y / 2, -2}, Vec2(kSize.y));
   Text& label = object.FindChild("label")->Get<Text>();
-  label.color = kInk;
+  label.color = kSkyInk;
   label.GetObject().Rect().Stretch({kSize.y, 24, 8, 8});
   label.GetObject().Add<LocalizedText>("for-parents");
   return button;

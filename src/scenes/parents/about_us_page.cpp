@@ -22,10 +22,10 @@ constexpr struct {
   const char* heading;
   const char* text;
 } kPromises[] = {
-    {"smile", Color::Hex(0xff9233), "For ages 2 to 5", "Big targets, and nothing to read."},
-    {"clock", Color::Hex(0x3fbf5f), "No hurry", "No timers, and no way to lose."},
-    {"shield", Color::Hex(0x3b9cf5), "Grown-ups only", "Links and settings lie behind a sum."},
-    {"speech", Color::Hex(0xf0569b), "42 languages", "The game follows your device."},
+    {"smile", kOrange, "For ages 2 to 5", "Big targets, and nothing to read."},
+    {"clock", kGreen, "No hurry", "No timers, and no way to lose."},
+    {"shield", kBlue, "Grown-ups only", "Links and settings lie behind a sum."},
+    {"speech", kPink, "42 languages", "The game follows your device."},
 };
 
 std::string Story() {

@@ -19,7 +19,7 @@ using VantoroUtils::VTToolkitUtilities::AppUtils::Events::GameEventListener;
 
 namespace {
 
-constexpr Color kOn = Color::Hex(0x3fbf5f);
+constexpr Color kOn = kGreen;
 constexpr Color kOff = Color::Hex(0xc9c5dd);
 
 struct Row {
@@ -63,7 +63,7 @@ StateButton& AddSwitch(Object& row, std::string name, Callback<> changed) {
 }
 
 void AddNotificationRow(Object& list, SettingsController& controller) {
-  const auto [card, label] = AddSettingRow(list, "notifications", "bell", Color::Hex(0xff9233));
+  const auto [card, label] = AddSettingRow(list, "notifications", "bell", kOrange);
   ShrinkToFit(AddText(label, "hint", locale::Translate("open-settings"), kSmallPrint));
   AddIcon(card, "chevron", kAccent).GetObject().localRotation = -90;
   Button& button = MakePressable(card.Get<Image>());
@@ -109,11 +109,11 @@ Object& BuildSettingsPage(Object& viewport) {
   auto& controller = page.Add<SettingsController>();
   Object& list = AddColumn(page, "rows", 16);
 
-  const Row music = AddSettingRow(list, "music", "music", Color::Hex(0xf0569b));
+  const Row music = AddSettingRow(list, "music", "music", kPink);
   controller._musicLabel = music.label;
   controller._musicSwitcher =
       AddSwitch(music.card, "music-switch", {controller, &SettingsController::OnMusicSwitchPressed});
-  const Row effects = AddSettingRow(list, "sound-effects", "effects", Color::Hex(0x3b9cf5));
+  const Row effects = AddSettingRow(list, "sound-effects", "effects", kBlue);
   controller._sfxLabel = effects.label;
   controller._sfxSwitcher =
       AddSwitch(effects.card, "sfx-switch", {controller, &SettingsController::OnSFXSwitchPressed});

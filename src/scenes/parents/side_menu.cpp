@@ -128,7 +128,7 @@ void MakeFade(Image& fade, MenuAdjuster& menu) {
 MenuAdjuster& AddSideMenu(ForParentsController& controller) {
   Object& canvas = *controller._canvas;
   Image& bar = AddBlock(canvas, "top-bar", kMenuColor);
-  Image& fade = AddBlock(canvas, "fade", kInk.WithAlpha(0.55f));
+  Image& fade = AddBlock(canvas, "fade", kDeepInk.WithAlpha(0.55f));
   Image& panel = AddBlock(canvas, "side-menu", kMenuColor);
   panel.raycastTarget = true;
   Object& object = panel.GetObject();

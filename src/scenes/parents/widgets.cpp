@@ -68,14 +68,6 @@ Text& AddText(Object& parent, std::string name, std::string text, const TextStyl
   return label;
 }
 
-Text& ShrinkToFit(Text& text, float leastShare) {
-  text.autoSize = true;
-  text.fontSizeMax = text.fontSize;
-  text.fontSizeMin = text.fontSize * leastShare;
-  text.overflow = TextOverflow::Ellipsis;
-  return text;
-}
-
 void OpenLinksOf(Text& text) {
   text.raycastTarget = true;
   text.GetObject().Add<::VTToolkitUtilities::VTToolkitUtilities::RichText::LinkOpenerRichText>();
@@ -83,6 +75,7 @@ void OpenLinksOf(Text& text) {
 }
 
 std::string Link(std::string_view id, std::string_view label) {
+  // The colour is kAccent, spelled out for the markup.
   return "<link=\"" + std::string(id) + "\"><color=#6c55e0><u>" + std::string(label) + "</u></color></link>";
 }
 

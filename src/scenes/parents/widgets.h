@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "parents/links/link_opener.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 
 namespace parents_ui {
@@ -12,11 +13,14 @@ namespace parents_ui {
 using VTToolkitUtilities::VTToolkitUtilities::AppUtils::Engine::LinkOpener;
 
 inline constexpr engine::Color kPaper = engine::Color::Hex(0xf4f2fc);
-inline constexpr engine::Color kInk = engine::Color::Hex(0x2b2160);
 inline constexpr engine::Color kSoftInk = engine::Color::Hex(0x5a5480);
-inline constexpr engine::Color kAccent = engine::Color::Hex(0x6c55e0);
 inline constexpr engine::Color kPaleAccent = engine::Color::Hex(0xe4defb);
 inline constexpr engine::Color kMenuColor = engine::Color::Hex(0x4f3fb8);
+// The tiles of the badges, and what shares a badge's colour.
+inline constexpr engine::Color kOrange = engine::Color::Hex(0xff9233);
+inline constexpr engine::Color kGreen = engine::Color::Hex(0x3fbf5f);
+inline constexpr engine::Color kBlue = engine::Color::Hex(0x3b9cf5);
+inline constexpr engine::Color kPink = engine::Color::Hex(0xf0569b);
 inline constexpr float kCardRadius = 28;
 
 struct TextStyle {
@@ -24,9 +28,9 @@ struct TextStyle {
   engine::FontWeight weight;
   engine::Color color;
 };
-inline constexpr TextStyle kTitle{54, engine::FontWeight::Black, kInk};
-inline constexpr TextStyle kHeading{40, engine::FontWeight::ExtraBold, kInk};
-inline constexpr TextStyle kRowLabel{32, engine::FontWeight::Bold, kInk};
+inline constexpr TextStyle kTitle{54, engine::FontWeight::Black, kDeepInk};
+inline constexpr TextStyle kHeading{40, engine::FontWeight::ExtraBold, kDeepInk};
+inline constexpr TextStyle kRowLabel{32, engine::FontWeight::Bold, kDeepInk};
 inline constexpr TextStyle kBody{28, engine::FontWeight::SemiBold, kSoftInk};
 inline constexpr TextStyle kSmallPrint{25, engine::FontWeight::SemiBold, kSoftInk};
 
@@ -44,8 +48,6 @@ void FixSize(engine::Object& object, engine::Vec2 size);
 engine::Object& ShareWidth(engine::Object& object);
 
 engine::Text& AddText(engine::Object& parent, std::string name, std::string text, const TextStyle& style);
-// Lets a text that its rectangle cannot hold become smaller, and then end in dots.
-engine::Text& ShrinkToFit(engine::Text& text, float leastShare = 0.7f);
 // Makes the text's links answer taps.
 void OpenLinksOf(engine::Text& text);
 // The markup of a link.

@@ -2,6 +2,7 @@
 
 #include "engine/locale/catalogue.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "shelf/shelf_item.h"
 
@@ -10,7 +11,6 @@ using EngineUtils::Shelf::ShelfItem;
 
 namespace {
 
-constexpr Color kInk = Color::Hex(0x2b2160);
 constexpr Color kSoftInk = Color::Hex(0x6a6490);
 constexpr Color kActionColor = Color::Hex(0x25a548);
 constexpr Color kFeaturedColor = Color::Hex(0xf0741c);
@@ -82,11 +82,7 @@ Text& AddLine(Object& card, std::string name, const Line& line, Color color, Tex
   // The service's texts are no markup.
   text.richText = false;
   text.alignment = alignment;
-  text.overflow = TextOverflow::Ellipsis;
-  text.autoSize = true;
-  text.fontSizeMax = line.fontSize;
-  text.fontSizeMin = line.fontSize * kLeastTextShare;
-  return text;
+  return ShrinkToFit(text, kLeastTextShare);
 }
 
 Image& AddPicture(Object& card, const CardLayout& layout) {
@@ -111,12 +107,12 @@ Object& AddActionButton(ShelfItem& item, const Box& box) {
 ShelfItem& AddCard(Object& parent, std::string name, const CardLayout& layout) {
   Object& card = parent.AddChild(std::move(name));
   card.Rect().Place(kCenter, {}, layout.size);
-  AddBlock(card, "shadow", kInk.WithAlpha(0.12f), kCardRadius).GetObject().Rect().anchoredPosition.y = -6;
+  AddBlock(card, "shadow", kDeepInk.WithAlpha(0.12f), kCardRadius).GetObject().Rect().anchoredPosition.y = -6;
   AddBlock(card, "face", kWhite, kCardRadius);
 
   auto& item = card.Add<ShelfItem>();
   item.icon = AddPicture(card, layout);
-  item.title = AddLine(card, "title", layout.title, kInk, TextAlignment::Left);
+  item.title = AddLine(card, "title", layout.title, kDeepInk, TextAlignment::Left);
   item.description = AddLine(card, "description", layout.description, kSoftInk, TextAlignment::TopLeft);
   item.getNowButton = AddActionButton(item, layout.button);
   item.clickSound = AudioClip::Load("sounds/click");

@@ -4,6 +4,7 @@
 #include "engine/input/raycasters.h"
 #include "localization/localized_text.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/stage.h"
 #include "shell/audio/button_click_handler.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kSortingOrder = 500;
 constexpr Color kDusk = Color::Hex(0x1d1448, 0);
-constexpr Color kInk = Color::Hex(0x4b3a9c);
 constexpr Color kCream = Color::Hex(0xfffaf0);
 constexpr Color kRim = Color::Hex(0xffc94a);
 constexpr Vec2 kCardSize{1000, 620};
@@ -36,7 +36,7 @@ Object& AddCard(Object& panel) {
 }
 
 void AddQuestion(Object& card) {
-  Text& question = AddLabel(card, "quit-title", "", 64, kInk);
+  Text& question = AddLabel(card, "quit-title", "", 64, kPlainInk);
   question.autoSize = true;
   question.fontSizeMin = 36;
   question.fontSizeMax = 64;
@@ -51,7 +51,7 @@ Button& AddAnswer(Object& card, std::string name, std::string_view picture, std:
   Object& object = button.GetObject();
   object.Rect().Place(kBottom, {x, 210}, object.Rect().sizeDelta);
 
-  Object& caption = AddLabel(object, "caption", "", 46, kInk).GetObject();
+  Object& caption = AddLabel(object, "caption", "", 46, kPlainInk).GetObject();
   caption.Rect().Place(kBottom, {0, -36}, {2 * kAnswerSpread, 70});
   caption.Add<LocalizedText>(std::move(term));
 

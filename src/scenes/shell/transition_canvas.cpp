@@ -1,16 +1,13 @@
 #include "scenes/shell/transition_canvas.h"
 
-#include "scenes/kit/pictures.h"
-#include "scenes/kit/stage.h"
+#include "scenes/kit/curtain.h"
 #include "shell/scene_transition.h"
 
 using namespace engine;
 using EngineUtils::SceneTransition;
 
 Object& BuildSceneTransitionCanvas(Object& parent) {
-  Object& root = parent.AddChild(SceneTransition::kResource);
-  MakeCanvas(root, 0, RenderMode::ScreenSpaceOverlay);
-  AddBlock(root, "Image", kClear);
+  Object& root = AddCurtainCanvas(parent, SceneTransition::kResource);
   root.Add<SceneTransition>().originColorToFade = SceneTransition::OriginColorToFade::White;
   return root;
 }

@@ -1,7 +1,5 @@
-#include "engine/core/resources.h"
 #include "engine/core/settings.h"
 #include "scenes/toolkit/exhibits.h"
-#include "scenes/toolkit/toolkit_scene.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/data_loader.h"
 #include "toolkit/enable_click_effect.h"
@@ -13,14 +11,6 @@ using namespace engine;
 using namespace VantoroUtils;
 using namespace VantoroUtils::VTToolkitUIElements::UIKit;
 using namespace VantoroUtils::VTToolkitUtilities::AppUtils;
-
-void RegisterToolkitSampleAsset() {
-  Resources::RegisterAsset<SettingsAsset>("Assets/Settings/Sample.asset", [] {
-    const auto asset = std::make_shared<Variables::StringVariable>("Hello!");
-    asset->name = "Sample";
-    return asset;
-  });
-}
 
 void exhibits::AddCheckbox(Object& card) {
   Image& box = AddBlock(card, "box", kPale, 24);

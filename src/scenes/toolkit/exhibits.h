@@ -1,13 +1,13 @@
 #pragma once
 
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 
 // Each fills one card of the toolkit scene.
 namespace exhibits {
 
 inline constexpr engine::Color kInk = engine::Color::Hex(0x3b3160);
-inline constexpr engine::Color kAccent = engine::Color::Hex(0x6c55e0);
 inline constexpr engine::Color kPale = engine::Color::Hex(0xe6e0fb);
 
 // A button at the foot of the card, named as it is labelled, and the things that stand above it.

@@ -2,5 +2,3 @@
 
 // A developer's bench for the toolkit's components, above all those that no screen of the game uses.
 void BuildToolkitScene();
-// The settings asset that the bench loads.
-void RegisterToolkitSampleAsset();
