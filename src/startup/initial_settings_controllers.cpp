@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/parse_number.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 #include "services/notification_controller.h"
 #include "services/rate_us.h"
 #include "shelf/shelf_data.h"

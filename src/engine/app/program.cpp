@@ -6,6 +6,7 @@
 #include "build_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/device/locale_tag.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"

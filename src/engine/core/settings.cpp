@@ -1,9 +1,8 @@
 #include "engine/core/settings.h"
 
-#include <algorithm>
-
 #include "build_settings.h"
 #include "engine/core/service.h"
+#include "engine/core/strings.h"
 
 namespace engine {
 
@@ -29,16 +28,6 @@ std::optional<Store> ParseStore(std::string_view name) {
   if (name == "amazon") return Store::Amazon;
   if (name == "ios") return Store::Ios;
   return std::nullopt;
-}
-
-std::vector<std::string> SplitList(std::string_view list, char separator) {
-  std::vector<std::string> items;
-  for (size_t start = 0; !list.empty() && start <= list.size();) {
-    const size_t end = std::min(list.find(separator, start), list.size());
-    items.emplace_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return items;
 }
 
 }  // namespace engine

@@ -52,6 +52,5 @@ struct Settings {
 };
 
 std::optional<Store> ParseStore(std::string_view name);
-std::vector<std::string> SplitList(std::string_view list, char separator = ',');
 
 }  // namespace engine

@@ -29,4 +29,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::string LastSegment(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
+std::vector<std::string> SplitList(std::string_view list, char separator) {
+  std::vector<std::string> items;
+  for (size_t start = 0; !list.empty() && start <= list.size();) {
+    const size_t end = std::min(list.find(separator, start), list.size());
+    items.emplace_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,5 +17,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 // What follows the last slash of a path or an address: all of it when there is none.
 std::string LastSegment(std::string_view path);
+
+// The items between separators, empty ones too; nothing for an empty list.
+std::vector<std::string> SplitList(std::string_view list, char separator = ',');
 
 }  // namespace engine

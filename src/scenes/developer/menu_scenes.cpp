@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 #include "engine/locale/catalogue.h"
 #include "menu/test_scroll.h"
 #include "menu/titles/pack_name_fixer.h"
