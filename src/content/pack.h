@@ -24,6 +24,9 @@ std::vector<std::string> LevelNamesOf(std::string_view scenePrefix);
 bool IsPackBuiltIn(Pack pack);
 bool IsBuiltInPrefix(std::string_view scenePrefix);
 
+// The preference that is 1 when the last level of a pack has just been finished, so that the menu moves on.
+inline constexpr const char* kComingFromGameKey = "ComingFromGame";
+
 // The preference key that exists while a pack downloads.
 std::string DownloadMarkerOf(const std::string& menuName);
 void DeleteDownloadMarkers();
