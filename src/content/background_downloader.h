@@ -23,7 +23,8 @@ class BackgroundDownloader : public engine::Component {
   // Bundles that are already queued still arrive.
   void StopDownloading() { interupted = true; }
   void StopDownloadingAtBackground();
-  // The pack's level scene names; none for the animals, which every build ships.
+  // The pack's level scene names. The animals have none, so they never count as complete and the packs after
+  // them wait.
   static std::vector<std::string> GetBundles(Pack packName);
 
  protected:

@@ -43,6 +43,7 @@ Task BundleCachedVersionController::DownloadCheckSumJson() {
     log::Info("REACHED");
     OnCheckSumDownloaded(request);
   } else if (!EngineUtils::InternetManager::IsInternetWorking()) {
+    // The first letter is a Cyrillic Es, not a Latin C, and that is on purpose.
     log::Info("\u0421HECK SUM DOWNLOAD ERROR: NO INTERNET");
   } else {
     log::Info("CHECK SUM DOWNLOAD ERROR: NETWORK ERROR");

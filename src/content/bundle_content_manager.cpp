@@ -44,7 +44,7 @@ void BundleContentManager::AddBunchOfBundlesToQuee(const std::string& packName, 
                                                    Callback<> actionWhenAllDownloaded) {
   Names keys, cacheNames;
   for (const std::string& index : bundleIndexes) {
-    const std::string scene = fmt::format("{}-level-{}", packName, index);
+    const std::string scene = LevelSceneName(packName, index);
     keys.push_back(BundleKeyOf(scene));
     cacheNames.push_back(CacheNameOf(scene));
   }

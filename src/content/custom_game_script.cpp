@@ -3,6 +3,7 @@
 #include "content/bundle_content_manager.h"
 #include "content/bundle_download_manager.h"
 #include "content/bundle_queue_logic_controller.h"
+#include "content/pack.h"
 #include "content/test_panel_items.h"
 #include "engine/core/log.h"
 #include "shell/scene_transition.h"
@@ -28,7 +29,7 @@ void CustomGameScript::Start() {
 }
 
 CustomGameScript::BundleName CustomGameScript::LevelBundle(const std::string& episode, const std::string& index) {
-  const std::string scene = fmt::format("{}-level-{}", episode, index);
+  const std::string scene = LevelSceneName(episode, index);
   return {BundleKeyOf(scene), CacheNameOf(scene)};
 }
 

@@ -39,16 +39,29 @@ PackNames NamesOf(Pack pack) {
 std::string MenuNameOf(Pack pack) { return std::string(NamesOf(pack).menuName); }
 std::string ScenePrefixOf(Pack pack) { return std::string(NamesOf(pack).scenePrefix); }
 
+std::string LevelSceneName(std::string_view scenePrefix, std::string_view number) {
+  return fmt::format("{}{}{}", scenePrefix, kLevelInfix, number);
+}
+
+std::string LevelSceneName(std::string_view scenePrefix, int number) {
+  return LevelSceneName(scenePrefix, std::to_string(number));
+}
+
 std::vector<std::string> LevelNamesOf(Pack pack) {
+  return pack == Pack::None ? std::vector<std::string>() : LevelNamesOf(ScenePrefixOf(pack));
+}
+
+std::vector<std::string> LevelNamesOf(std::string_view scenePrefix) {
   std::vector<std::string> names;
-  if (pack == Pack::None) return names;
-  for (int level = 1; level <= kLevelsPerPack; ++level) {
-    names.push_back(fmt::format("{}-level-{}", ScenePrefixOf(pack), level));
-  }
+  for (int level = 1; level <= kLevelsPerPack; ++level) names.push_back(LevelSceneName(scenePrefix, level));
   return names;
 }
 
-bool IsPackBuiltIn(Pack pack) { return std::ranges::count(Settings::Current().builtIn, ScenePrefixOf(pack)) > 0; }
+bool IsPackBuiltIn(Pack pack) { return IsBuiltInPrefix(ScenePrefixOf(pack)); }
+
+bool IsBuiltInPrefix(std::string_view scenePrefix) {
+  return std::ranges::count(Settings::Current().builtIn, scenePrefix) > 0;
+}
 
 std::string DownloadMarkerOf(const std::string& menuName) { return "packIsDownloading-" + AsciiLower(menuName); }
 

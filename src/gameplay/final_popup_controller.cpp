@@ -87,7 +87,7 @@ void FinalPopupController::NextButtonClick() {
     _nextLevel = StartRoutine(LoadOrDownloadGameScene(_sceneNameToLoad));
   } else {
     SceneTransition::_instance()->LoadSceneWithTransition("MainMenu_Remaster");
-    Prefs::SetInt("ComingFromGame", 1);
+    Prefs::SetInt(kComingFromGameKey, 1);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "gameplay/level_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/service.h"
-#include "engine/core/settings.h"
 #include "gameplay/level_packs.h"
 
 namespace {
@@ -13,10 +13,7 @@ struct BuiltInLevels {
 
   BuiltInLevels() {
     for (const std::string_view pack : kLevelPacks) {
-      if (std::ranges::count(engine::Settings::Current().builtIn, pack) == 0) continue;
-      for (int number = 1; number <= kLevelsPerPack; ++number) {
-        scenes.push_back(LevelName{std::string(pack), number}.SceneName());
-      }
+      if (IsBuiltInPrefix(pack)) std::ranges::move(LevelNamesOf(pack), std::back_inserter(scenes));
     }
   }
 };

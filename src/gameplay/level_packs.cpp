@@ -2,18 +2,14 @@
 
 #include <charconv>
 
-namespace {
-constexpr std::string_view kInfix = "-level-";
-}
-
 std::optional<LevelName> LevelName::Parse(std::string_view sceneName) {
-  const size_t infix = sceneName.find(kInfix);
+  const size_t infix = sceneName.find(kLevelInfix);
   if (infix == sceneName.npos) return std::nullopt;
   LevelName name{std::string(sceneName.substr(0, infix))};
-  const std::string_view digits = sceneName.substr(infix + kInfix.size());
+  const std::string_view digits = sceneName.substr(infix + kLevelInfix.size());
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), name.number);
   if (error != std::errc() || end != digits.end()) return std::nullopt;
   return name;
 }
 
-std::string LevelName::SceneName() const { return pack + std::string(kInfix) + std::to_string(number); }
+std::string LevelName::SceneName() const { return LevelSceneName(pack, number); }

@@ -34,7 +34,7 @@ class ProgressShower : public engine::Component {
   void OnEraseProgress(float progress);
 
   bool _completed = false;
-  // Whole percent: at the last sound, and now.
+  // Whole percent: as reported before, and as reported last. The brush sounds again only when they differ.
   float _eraseProgress = 0;
   float _progress = 0;
 };

@@ -2,7 +2,6 @@
 #include "menu/main_menu.h"
 
 #include "engine/audio/jukebox.h"
-#include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "gate/parental_gate_math.h"
 #include "menu/menu_prefs.h"
@@ -36,13 +35,7 @@ constexpr const char* kParentsScene = "ForParents";
 
 // The download queue does not outlive the app, but its markers do.
 void ForgetDownloadsOfLastRun() {
-  if (!std::exchange(CustomAppController::Instance->newGameLaunch, false)) return;
-  for (const char* pack : {"sweets", "space", "christmas", "halloween", "animals", "dinosaurs", "fairytales",
-                           "underwater", "professions"}) {
-    const std::string marker = DownloadMarkerOf(pack);
-    log::Info("{} {}", Prefs::HasKey(marker) ? "HAS KEY" : "NO SUCH KEY", marker);
-    Prefs::DeleteKey(marker);
-  }
+  if (std::exchange(CustomAppController::Instance->newGameLaunch, false)) DeleteDownloadMarkers();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class MainMenu;
 }
 
 struct PackAnimSettings {
+  // Set with the others, but nothing reads it.
   int FirstDelay = 0;
   // Milliseconds for which a card's animator runs after a trigger.
   int Delay = 0;

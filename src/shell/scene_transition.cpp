@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSortingOrder = 9999;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kCalledOffSeconds = 0.25f;
 
@@ -30,7 +29,7 @@ Ref<SceneTransition> SceneTransition::CreateFromResource() {
   return object->Get<SceneTransition>();
 }
 
-Image& SceneTransition::imageForTransition() const { return Ref<Object>(GetObject().FindChild("Image"))->Get<Image>(); }
+Image& SceneTransition::imageForTransition() const { return Curtain::OverlayOf(GetObject()); }
 
 void SceneTransition::Created() {
   _soundTransition = AudioClip::Find("scene_transition");
@@ -40,7 +39,7 @@ void SceneTransition::Created() {
 
 void SceneTransition::Start() {
   s_internalInstance = this;
-  GetObject().Get<Canvas>().sortingOrder = kSortingOrder;
+  GetObject().Get<Canvas>().sortingOrder = Curtain::kSortingOrder;
   GetObject().KeepAcrossScenes();
   // A controller made on demand may be in its first transition already.
   if (_inputBlock.expired()) SetOriginColor();
@@ -134,10 +133,7 @@ void SceneTransition::SetTransitionImageColor(OptionalColor transitionColor) {
 }
 
 void SceneTransition::SetOriginColor() {
-  Color& color = imageForTransition().color;
-  if (originColorToFade == OriginColorToFade::Black) color = kBlack.WithAlpha(0);
-  if (originColorToFade == OriginColorToFade::White) color = kWhite.WithAlpha(0);
-  if (originColorToFade == OriginColorToFade::Custom) color = originColor;
+  imageForTransition().color = Curtain::RestingColor(originColorToFade, originColor);
 }
 
 void SceneTransition::TweenOpacity(float to, float seconds) {

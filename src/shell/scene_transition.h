@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scenes.h"
 #include "engine/render/image.h"
+#include "toolkit/curtain.h"
 
 namespace EngineUtils {
 
@@ -14,7 +15,7 @@ namespace EngineUtils {
 // overlap, and their callers may die: the overlay clears when the last one is over, however it ended.
 class SceneTransition : public engine::Component {
  public:
-  enum class OriginColorToFade { Black, White, Custom };
+  using OriginColorToFade = Curtain::OriginColor;
   using OptionalColor = std::optional<engine::Color>;
 
   static constexpr const char* kResource = "SceneTransitionCanvas";

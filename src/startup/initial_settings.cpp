@@ -9,7 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/locale/catalogue.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/audio/background_music.h"
+#include "shell/audio/volume_switches.h"
 #include "shell/scene_transition.h"
 #include "toolkit/app_player_prefs.h"
 
@@ -68,13 +68,8 @@ void InitialSettings::SetAppOrientation() {
 }
 
 void InitialSettings::RestoreSoundsVolume() {
-  const float music = AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::MusicVolume, 1);
-  Jukebox::SetVolume(Jukebox::kMusic, music);
-  BackgroundMusic::MuteBackgroundMusic(music == 0);
-
-  const float effects = AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::SfxVolume, 1);
-  Jukebox::SetVolume(Jukebox::kSounds, effects);
-  Jukebox::SetVolume(Jukebox::kUiSounds, effects);
+  ApplyMusicVolume(AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::MusicVolume, 1));
+  ApplyEffectsVolume(AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::SfxVolume, 1));
 }
 
 Task InitialSettings::SetAnimation() {

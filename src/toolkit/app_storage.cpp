@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/store/files.h"
+#include "toolkit/actions_utils.h"
 
 using namespace engine;
 
@@ -44,8 +45,8 @@ bool AppStorage::HasJSON(AppSection section, std::string_view fileName) {
 
 std::shared_ptr<Texture> AppStorage::LoadTexture2D(AppSection section, std::string_view fileName) {
   const auto path = GetPath(section, fileName, kPng);
-  const auto bytes = path ? files::Read(*path) : std::nullopt;
-  const auto texture = bytes ? Texture::Decode(*bytes) : nullptr;
+  const auto texture = path ? EngineUtils::ActionsUtils::LoadPNG(*path) : nullptr;
+  // Named as asked for, not as the file is written.
   if (texture) texture->name = fileName;
   return texture;
 }

@@ -17,9 +17,7 @@ ScreenTransition& ScreenTransition::Instance() {
   return *_instance;
 }
 
-Image& ScreenTransition::ImageForTransition() const {
-  return Ref<Object>(GetObject().FindChild("Image"))->Get<Image>();
-}
+Image& ScreenTransition::ImageForTransition() const { return EngineUtils::Curtain::OverlayOf(GetObject()); }
 
 Task ScreenTransition::ShowBlinds(float duration, std::optional<Color> transitionColor) {
   ImageForTransition().color = transitionColor.value_or(kWhite).WithAlpha(0);
@@ -34,22 +32,18 @@ Task ScreenTransition::HideBlinds(float duration) {
 }
 
 void ScreenTransition::Start() {
-  constexpr int kAboveEverything = 9999;
   _instance = *this;
-  GetObject().Get<Canvas>().sortingOrder = kAboveEverything;
+  GetObject().Get<Canvas>().sortingOrder = EngineUtils::Curtain::kSortingOrder;
   GetObject().KeepAcrossScenes();
   // A curtain made on first use is already closing by now, in the colour that its caller chose.
-  if (!tween::IsTweening(ImageForTransition())) ImageForTransition().color = OriginColor();
+  if (!tween::IsTweening(ImageForTransition())) {
+    ImageForTransition().color = EngineUtils::Curtain::RestingColor(originColorToFade, originColor);
+  }
 }
 
 Task ScreenTransition::FadeTo(float opacity, float seconds) {
   SetEnabled(true);
   co_await tween::Fade(ImageForTransition(), opacity, seconds);
-}
-
-Color ScreenTransition::OriginColor() const {
-  if (originColorToFade == OriginColorToFade::Custom) return originColor;
-  return (originColorToFade == OriginColorToFade::White ? kWhite : kBlack).WithAlpha(0);
 }
 
 }  // namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine

@@ -5,13 +5,14 @@
 #include "engine/core/event.h"
 #include "engine/core/service.h"
 #include "engine/render/image.h"
+#include "toolkit/curtain.h"
 
 namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine {
 
 // A curtain that fades over the screen and blocks it. It loads no scenes; the game's scene changes have their own.
 class ScreenTransition : public engine::Component {
  public:
-  enum class OriginColorToFade { Black, White, Custom };
+  using OriginColorToFade = EngineUtils::Curtain::OriginColor;
 
   static constexpr char kResource[] = "ScreenTransitionCanvas";
   // Raised when the curtain covers the screen.
@@ -38,7 +39,6 @@ class ScreenTransition : public engine::Component {
  private:
   void SetEnabled(bool blocks) { ImageForTransition().raycastTarget = blocks; }
   engine::Task FadeTo(float opacity, float seconds);
-  engine::Color OriginColor() const;
 
   static inline engine::Ref<ScreenTransition> _instance;
   static inline engine::RunScoped<bool> _autoMode{true};

@@ -1,7 +1,7 @@
 #include "parents/pages/settings_controller.h"
 
-#include "engine/audio/jukebox.h"
 #include "shell/audio/background_music.h"
+#include "shell/audio/volume_switches.h"
 #include "toolkit/app_player_prefs.h"
 #include "toolkit/my_native_bindings.h"
 #include "toolkit/switcher.h"
@@ -37,15 +37,13 @@ void SettingsController::SetUpPage(std::shared_ptr<ForParentsSettings> settings)
 
 void SettingsController::OnMusicSwitchPressed() {
   const float volume = VolumeOf(*_musicSwitcher);
-  Jukebox::SetVolume(Jukebox::kMusic, volume);
-  BackgroundMusic::MuteBackgroundMusic(volume == 0);
+  EngineUtils::SoundManager::Audio::ApplyMusicVolume(volume);
   AppPlayerPrefs::SetFloat(AppSection::Core, AppStorageKey::MusicVolume, volume);
 }
 
 void SettingsController::OnSFXSwitchPressed() {
   const float volume = VolumeOf(*_sfxSwitcher);
-  Jukebox::SetVolume(Jukebox::kSounds, volume);
-  Jukebox::SetVolume(Jukebox::kUiSounds, volume);
+  EngineUtils::SoundManager::Audio::ApplyEffectsVolume(volume);
   // The carousel and the packs sound through the audio controller, which keeps a volume of its own.
   BackgroundMusic::SoundVolume(volume);
   AppPlayerPrefs::SetFloat(AppSection::Core, AppStorageKey::SfxVolume, volume);
