@@ -84,8 +84,8 @@ TEST_F(StartUpTest, TheDeviceLanguageHoldsFromTheMomentOfCreation) {
 TEST_F(StartUpTest, OnlyFourNumbersChangeAReminderInterval) {
   constexpr int kHour = 3600;
   const std::pair<const char*, int> cases[] = {
-      {"0.36.0.0", 36 * kHour}, {" 2.-1.0.0", 47 * kHour}, {"1.2.3", 72 * kHour},
-      {"1..2.3", 72 * kHour},   {"1..2.3.4", 72 * kHour},  {"1.2.3.4.", 72 * kHour},
+      {"0.36.0.0", 36 * kHour}, {" 2.-1.0.0", 47 * kHour}, {"0. 1.+1.5", kHour + 65}, {"1.2.3", 72 * kHour},
+      {"1..2.3", 72 * kHour},   {"1..2.3.4", 72 * kHour},  {"1.2.3.4.", 72 * kHour},  {"9999999999.0.0.0", 72 * kHour},
   };
   for (const auto& [interval, seconds] : cases) {
     Restart();
@@ -96,7 +96,7 @@ TEST_F(StartUpTest, OnlyFourNumbersChangeAReminderInterval) {
     Step();
     EXPECT_EQ(Scenes::Find<NotificationController>()->firstNotificationTimer.TotalSeconds(), seconds) << interval;
   }
-  EXPECT_EQ(Logged("not correct entry firstNotificationInterval"), 1);
+  EXPECT_EQ(Logged("not correct entry firstNotificationInterval"), 2);
 }
 
 TEST_F(StartUpTest, TheMelodiesOfTheAudioScenesTakeTurns) {
