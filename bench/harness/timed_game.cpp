@@ -19,16 +19,18 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kWorkBudgetMilliseconds = 0.5;
 constexpr int kEntranceFrames = 90;
 constexpr int kMostFramesToScene = 3600;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
 
-Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless, int width) {
+Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless) {
   Settings settings = Settings::OfBuild();
   settings.dataDir = data.Path();
   settings.headless = headless;
   settings.services.clear();
   settings.seed = 1;
   settings.scene = scene;
-  settings.width = width;
-  settings.height = 1080;
+  settings.width = kWidth;
+  settings.height = kHeight;
   return settings;
 }
 
@@ -45,8 +47,8 @@ void TimedGame::Frames::ReportWork(const std::string& what, int drawCallBudget) 
   ReportAtMost(what + ": draw calls", double(mostDrawCalls), drawCallBudget);
 }
 
-TimedGame::TimedGame(const std::string& scene, Output output, int width)
-    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList, width)) {
+TimedGame::TimedGame(const std::string& scene, Output output)
+    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList)) {
   LaunchGame();
   Reach(scene);
   if (scene != Scenes::Names().front()) Step(kEntranceFrames);
