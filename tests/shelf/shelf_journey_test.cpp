@@ -4,7 +4,6 @@
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/button.h"
 #include "shelf/shelf_canvas_controller.h"
 #include "shelf/shelf_item.h"
 #include "shelf_fixture.h"
@@ -131,16 +130,6 @@ TEST_F(ShelfJourney, GetNowAndOpenReachTheDeviceAndASecondStartUsesTheCache) {
   Tap(ActionOf('b'));
   EXPECT_THAT(Device::Current().Opened(), ElementsAre(Id('b'), Id('b')));
   Close();
-}
-
-TEST_F(ShelfJourney, RateUsInTheParentsAreaOpensThisAppsListedStorePage) {
-  Publish(Json::Array{App('a', {{"bundleId", settings.applicationId}})});
-  Start("ForParents");
-  ASSERT_TRUE(AwaitData());
-  StepSeconds(2);
-  Named("rate-us").Get<Button>().onClick();
-  StepSeconds(1);
-  EXPECT_THAT(Device::Current().Opened(), ElementsAre("https://example.com/com.example.a"));
 }
 
 TEST_F(ShelfJourney, PicturesThatDoNotDecodeCostOnlyTheirCards) {

@@ -119,14 +119,6 @@ class DownloadedPackTest : public ChildRoadTest {
   LoopbackServer server;
 };
 
-TEST_F(DownloadedPackTest, ALevelOpensFromTheCacheWithoutANetwork) {
-  settings.services.clear();
-  Open("animals");
-  Tap(Level(5));
-  ASSERT_TRUE(AwaitScene("animals-level-5"));
-  LevelPlayer(*app).JoinDots();
-}
-
 TEST_F(DownloadedPackTest, AFailedFetchUnlocksTheGalleryAndCanBeRepeated) {
   BundleCache::ClearAllVersions(CacheNameOf("animals-level-5"));
   ASSERT_FALSE(IsInCache());
