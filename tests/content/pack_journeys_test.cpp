@@ -197,9 +197,7 @@ TEST_F(PackJourney, TheGalleryUnlocksAfterEachKindOfFailedLevel) {
     SCOPED_TRACE(title);
     trouble(true);
     TapLevel("space", 5);
-    std::string alert;
-    ASSERT_TRUE(AwaitNetwork([&] { return !(alert = CloseAlert()).empty(); }));
-    EXPECT_EQ(alert, title);
+    ASSERT_EQ(AwaitAlert(), title);
     trouble(false);
   }
   TapLevel("space", 5);

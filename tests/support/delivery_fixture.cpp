@@ -82,6 +82,11 @@ std::string DeliveryTest::CloseAlert() {
   return title;
 }
 
+std::string DeliveryTest::AwaitAlert() {
+  std::string title;
+  return AwaitNetwork([&] { return !(title = CloseAlert()).empty(); }) ? title : "";
+}
+
 std::string DeliveryTest::CdnPath(const std::string& file) const {
   return fmt::format("/cdn/{}/android/{}/{}", settings.applicationId, settings.buildNumber, file);
 }

@@ -31,6 +31,8 @@ class DeliveryTest : public GameTest {
   int PartialFiles() const;
   // The title of the alert on screen, which is closed; empty when there is none.
   static std::string CloseAlert();
+  // Waits for an alert and closes it; gives its title, or empty when none came.
+  [[nodiscard]] std::string AwaitAlert();
 
   // Of this build's folder on the CDN.
   std::string CdnPath(const std::string& file) const;

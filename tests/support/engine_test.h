@@ -32,6 +32,12 @@ class EngineTest : public testing::Test {
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
   // For the network, which runs in real time: steps for up to 20 real seconds, letting other threads work in between.
   [[nodiscard]] bool AwaitNetwork(const std::function<bool()>& condition);
+  // Awaits the network until the request is done, and gives it back.
+  template <class Request>
+  Request Finished(Request request) {
+    EXPECT_TRUE(AwaitNetwork([&] { return request.IsDone(); }));
+    return request;
+  }
 
   // How many log lines so far, of any level, contain `text`.
   int Logged(std::string_view text) const;
