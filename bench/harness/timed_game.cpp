@@ -10,6 +10,7 @@
 #include "engine/render/visuals.h"
 #include "figures.h"
 #include "scenes/catalog.h"
+#include "support/test_settings.h"
 
 using namespace engine;
 
@@ -23,11 +24,8 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
 Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless) {
-  Settings settings = Settings::OfBuild();
-  settings.dataDir = data.Path();
+  Settings settings = TestSettings(data.Path());
   settings.headless = headless;
-  settings.services.clear();
-  settings.seed = 1;
   settings.scene = scene;
   settings.width = kWidth;
   settings.height = kHeight;
