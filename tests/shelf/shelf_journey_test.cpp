@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/store/prefs.h"
@@ -12,7 +11,6 @@
 
 using namespace engine;
 using namespace EngineUtils::Shelf;
-using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -74,7 +72,7 @@ TEST_F(ShelfJourney, TheButtonSlidesInOnceTheDataIsWholeAndHidesOnTheWayToTheGal
   server.Release();
   ASSERT_TRUE(AwaitNetwork(IsButtonInView));
   EXPECT_LT(ShelfButton().anchoredPosition.y, 0);
-  EXPECT_THAT(Service<AudioSystem>().AudibleClipNames(), Contains("badge"));
+  EXPECT_TRUE(IsHeard("badge"));
   AwaitButton();
   EXPECT_EQ(ShelfCanvasController::instance->image->sprite.name, Id('a') + "-icon");
 

@@ -36,9 +36,6 @@ class StartUpTest : public GameTest {
   }
 
   static void SwitchOff(AppStorageKey volume) { AppPlayerPrefs::SetFloat(AppSection::Core, volume, 0); }
-  static bool IsPlaying(const std::string& clip) {
-    return std::ranges::count(Service<AudioSystem>().AudibleClipNames(), clip) > 0;
-  }
 };
 
 TEST_F(StartUpTest, TheIntroIsHeardAndLeavesWhatLaterScenesExpect) {
@@ -104,11 +101,11 @@ TEST_F(StartUpTest, TheMelodiesOfTheAudioScenesTakeTurns) {
   Tap(Named("Menu melody"));
   Tap(Named("Game test"));
   ASSERT_TRUE(Reach("GameTest"));
-  EXPECT_TRUE(IsPlaying("menu-melody"));
+  EXPECT_TRUE(IsHeard("menu-melody"));
   Tap(Named("Game melody"));
   Tap(Named("Random effect"));
-  EXPECT_TRUE(IsPlaying("game-melody"));
-  EXPECT_FALSE(IsPlaying("menu-melody"));
+  EXPECT_TRUE(IsHeard("game-melody"));
+  EXPECT_FALSE(IsHeard("menu-melody"));
 }
 
 }  // namespace
