@@ -13,6 +13,7 @@
 #include "scenes/content/bundle_controllers.h"
 #include "support/bundle_maker.h"
 #include "support/temp_dir.h"
+#include "support/test_settings.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -75,9 +76,7 @@ bool DownloadThroughQueue(Engine& app, double& worstFrame) {
 void LargeBundleDownload(benchmark::State& state) {
   const BundleServer server;
   const TempDir data;
-  Settings settings = Settings::OfBuild();
-  settings.dataDir = data.Path();
-  settings.headless = true;
+  Settings settings = TestSettings(data.Path());
   settings.services = server.url;
   Engine app(settings);
   AddBundleControllers();

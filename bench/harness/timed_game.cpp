@@ -10,6 +10,7 @@
 #include "engine/render/visuals.h"
 #include "figures.h"
 #include "scenes/catalog.h"
+#include "support/test_settings.h"
 
 using namespace engine;
 
@@ -19,16 +20,15 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kWorkBudgetMilliseconds = 0.5;
 constexpr int kEntranceFrames = 90;
 constexpr int kMostFramesToScene = 3600;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
 
-Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless, int width) {
-  Settings settings = Settings::OfBuild();
-  settings.dataDir = data.Path();
+Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless) {
+  Settings settings = TestSettings(data.Path());
   settings.headless = headless;
-  settings.services.clear();
-  settings.seed = 1;
   settings.scene = scene;
-  settings.width = width;
-  settings.height = 1080;
+  settings.width = kWidth;
+  settings.height = kHeight;
   return settings;
 }
 
@@ -45,8 +45,8 @@ void TimedGame::Frames::ReportWork(const std::string& what, int drawCallBudget) 
   ReportAtMost(what + ": draw calls", double(mostDrawCalls), drawCallBudget);
 }
 
-TimedGame::TimedGame(const std::string& scene, Output output, int width)
-    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList, width)) {
+TimedGame::TimedGame(const std::string& scene, Output output)
+    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList)) {
   LaunchGame();
   Reach(scene);
   if (scene != Scenes::Names().front()) Step(kEntranceFrames);

@@ -24,7 +24,7 @@ class TimedGame {
   };
 
   // Plays the intro and the entrance of `scene`; throws when that does not open.
-  explicit TimedGame(const std::string& scene, Output output = Output::DrawList, int width = 1920);
+  explicit TimedGame(const std::string& scene, Output output = Output::DrawList);
 
   void Step(int frames = 1);
   // A finger goes to and fro across most of the screen, and lifts.

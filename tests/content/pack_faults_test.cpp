@@ -28,9 +28,7 @@ class PackFault : public DeliveryTest {
   }
 
   void ExpectOneAlert(const std::string& title) {
-    std::string shown;
-    ASSERT_TRUE(AwaitNetwork([&] { return !(shown = CloseAlert()).empty(); }));
-    EXPECT_EQ(shown, title);
+    ASSERT_EQ(AwaitAlert(), title);
     StepSeconds(2);
     EXPECT_EQ(CloseAlert(), "");
   }

@@ -1,5 +1,7 @@
+#include "content/bundle_names.h"
 #include "content/bundle_queue_logic_controller.h"
 #include "engine/anim/skeleton_views.h"
+#include "engine/bundle/bundle_cache.h"
 #include "engine/device/scripted_device.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
@@ -183,18 +185,23 @@ TEST_F(PackJourney, AnAnswerThatIsNoChecksumListIsNotStored) {
   EXPECT_EQ(check("[]", 500), list);
 }
 
-TEST_F(PackJourney, TheGalleryUnlocksAfterTheStorageAlert) {
+TEST_F(PackJourney, TheGalleryUnlocksAfterEachKindOfFailedLevel) {
   OpenMenu();
   DownloadToGallery("space");
-  ScriptedDevice::Current().freeMB = 100;
-  TapLevel("space", 1);
-  std::string alert;
-  ASSERT_TRUE(AwaitNetwork([&] { return !(alert = CloseAlert()).empty(); }));
-  EXPECT_EQ(alert, "Insufficient storage space");
-
-  ScriptedDevice::Current().freeMB = 101;
-  TapLevel("space", 1);
-  EXPECT_TRUE(AwaitScene("space-level-1"));
+  BundleCache::ClearAllVersions(CacheNameOf("space-level-5"));
+  const std::pair<const char*, std::function<void(bool)>> troubles[] = {
+      {"Insufficient storage space", [](bool on) { ScriptedDevice::Current().freeMB = on ? 100 : 101; }},
+      {"NO INTERNET", [this](bool on) { on ? server.Break("space-level-5.", Fault::ServerError) : server.Release(); }},
+  };
+  for (const auto& [title, trouble] : troubles) {
+    SCOPED_TRACE(title);
+    trouble(true);
+    TapLevel("space", 5);
+    ASSERT_EQ(AwaitAlert(), title);
+    trouble(false);
+  }
+  TapLevel("space", 5);
+  EXPECT_TRUE(AwaitScene("space-level-5"));
   EXPECT_EQ(CloseAlert(), "");
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/screen.h"
 #include "engine/store/prefs.h"
 #include "gameplay/final_popup_controller.h"
@@ -15,9 +14,6 @@ class LevelTest : public GameTest {
 
   static GameController& Game() { return *GameControllerBase::Instance->As<GameController>(); }
   static bool IsPopupShown() { return FinalPopupController::Instance->GetObject().Get<engine::Canvas>().enabled; }
-  static bool IsHeard(std::string_view clip) {
-    return std::ranges::count(engine::Service<engine::AudioSystem>().AudibleClipNames(), clip) > 0;
-  }
 
   // Opens a level without starting the app anew.
   void Open(const std::string& scene) {

@@ -50,19 +50,15 @@ TEST_F(Reminders, SpeakTheChildsLanguageOrEnglish) {
   }
 }
 
-TEST_F(Reminders, StartUpTakesAnIntervalOnlyWhenItIsFourNumbers) {
-  const std::pair<const char*, int> kCases[] = {
-      {"0. 1.+1.5", 3665}, {"1.0.0", 3 * kDay}, {"1..0.0", 3 * kDay}, {"9999999999.0.0.0", 3 * kDay}};
-  for (const auto& [interval, seconds] : kCases) {
-    Restart();
-    Scenes::Loaded().Add(Scenes::Top(), [text = interval](const std::string&, LoadMode) {
-      Scenes::Find<EngineUtils::InitialSettings>()->firstNotificationInterval = text;
-    });
-    LaunchGame();
-    Step(2);
-    app->SetPaused(true);
-    EXPECT_EQ(Notifications::Scheduled().at(0).inSeconds, seconds) << interval;
-  }
+// How start-up reads an interval is tested with start-up; here the interval has to reach the reminder.
+TEST_F(Reminders, TheFirstComesAfterTheIntervalOfStartUp) {
+  Scenes::Loaded().Add(Scenes::Top(), [](const std::string&, LoadMode) {
+    Scenes::Find<EngineUtils::InitialSettings>()->firstNotificationInterval = "0.1.1.5";
+  });
+  LaunchGame();
+  Step(2);
+  app->SetPaused(true);
+  EXPECT_EQ(Notifications::Scheduled().at(0).inSeconds, 3665);
 }
 
 using Telemetry = GameTest;

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/button.h"
 #include "shelf/shelf_canvas_controller.h"
 #include "shelf/shelf_item.h"
 #include "shelf_fixture.h"
@@ -13,7 +11,6 @@
 
 using namespace engine;
 using namespace EngineUtils::Shelf;
-using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -75,7 +72,7 @@ TEST_F(ShelfJourney, TheButtonSlidesInOnceTheDataIsWholeAndHidesOnTheWayToTheGal
   server.Release();
   ASSERT_TRUE(AwaitNetwork(IsButtonInView));
   EXPECT_LT(ShelfButton().anchoredPosition.y, 0);
-  EXPECT_THAT(Service<AudioSystem>().AudibleClipNames(), Contains("badge"));
+  EXPECT_TRUE(IsHeard("badge"));
   AwaitButton();
   EXPECT_EQ(ShelfCanvasController::instance->image->sprite.name, Id('a') + "-icon");
 
@@ -131,16 +128,6 @@ TEST_F(ShelfJourney, GetNowAndOpenReachTheDeviceAndASecondStartUsesTheCache) {
   Tap(ActionOf('b'));
   EXPECT_THAT(Device::Current().Opened(), ElementsAre(Id('b'), Id('b')));
   Close();
-}
-
-TEST_F(ShelfJourney, RateUsInTheParentsAreaOpensThisAppsListedStorePage) {
-  Publish(Json::Array{App('a', {{"bundleId", settings.applicationId}})});
-  Start("ForParents");
-  ASSERT_TRUE(AwaitData());
-  StepSeconds(2);
-  Named("rate-us").Get<Button>().onClick();
-  StepSeconds(1);
-  EXPECT_THAT(Device::Current().Opened(), ElementsAre("https://example.com/com.example.a"));
 }
 
 TEST_F(ShelfJourney, PicturesThatDoNotDecodeCostOnlyTheirCards) {

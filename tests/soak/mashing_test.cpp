@@ -92,17 +92,11 @@ struct Mashing : MashingTest, testing::WithParamInterface<std::tuple<std::string
     if (LevelName::Parse(Scenes::ActiveName())) return LevelPlayer(*app).PlayToPopup();
     // Downloads end in real time, so the gallery may only just have opened by itself, and still be locked.
     const auto hasLeftGallery = [] { return Scenes::ActiveName() != "Gallery"; };
-    ASSERT_TRUE(AwaitNetwork([&] { return hasLeftGallery() || TappableLevel(); })) << "no level can be tapped";
+    ASSERT_TRUE(AwaitNetwork([&] { return hasLeftGallery() || !TappableLevels().empty(); }))
+        << "no level can be tapped";
     if (hasLeftGallery()) return;
-    Tap(*TappableLevel());
+    Tap(*TappableLevels().front());
     ASSERT_TRUE(AwaitNetwork(hasLeftGallery)) << "no level opens";
-  }
-
-  static const GameButton* TappableLevel() {
-    for (const GameButton* button : Scenes::FindAll<GameButton>()) {
-      if (const Object* touched = ObjectAt(*button); touched && touched->IsUnder(button->GetObject())) return button;
-    }
-    return nullptr;
   }
 
   void FindWayToMenu() {

@@ -6,9 +6,9 @@
 #include "engine/device/scripted_device.h"
 #include "engine/input/events.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "gameplay/game_controller.h"
 #include "gate/parental_gate_math.h"
+#include "support/gestures.h"
 
 using namespace engine;
 
@@ -18,11 +18,6 @@ constexpr int kFingers = 5;
 constexpr int kRoomyMB = 8192;
 constexpr std::pair<int, int> kScreens[] = {{1024, 768}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {720, 1280}};
 constexpr int kFaultKinds = int(LoopbackServer::Fault::Hold) + 1;
-
-Vec2 OnScreen(const Object& object) {
-  const auto* rect = object.Find<RectTransform>();
-  return Camera::Main().WorldToScreen(rect ? rect->WorldRect().Center() : object.Position());
-}
 
 }  // namespace
 
@@ -57,14 +52,14 @@ std::optional<Toddler::Finger> Toddler::RightMove() {
   const auto* game = Scenes::Find<GameController>();
   if (!game) return std::nullopt;
   for (const auto& dot : game->tapDotController->dotControllers) {
-    const Vec2 spot = OnScreen(dot->GetObject());
+    const Vec2 spot = ScreenPointOf(dot->GetObject());
     if (game->CurrentStage() == GameController::kDots && !dot->dot->enabled) return Finger{spot, spot, Below(6)};
   }
   const std::string number = std::to_string(1 + Below(game->puzzlesCount));
   const Object* piece = Scenes::FindObject("piece-" + number);
   const Object* slot = Scenes::FindObject("slot-" + number);
   if (!piece || !slot) return std::nullopt;
-  return Finger{OnScreen(*piece), OnScreen(*slot), 5 + Below(20)};
+  return Finger{ScreenPointOf(*piece), ScreenPointOf(*slot), 5 + Below(20)};
 }
 
 void Toddler::MoveFingers() {
@@ -85,7 +80,7 @@ Vec2 Toddler::SomethingShiny() {
     if (!component->enabled || (!component->As<Collider>() && !component->As<IPointerDownHandler>())) continue;
     // The way out is found often enough by chance.
     if (object.name == "back" && Below(40) > 0) continue;
-    const Vec2 spot = OnScreen(object);
+    const Vec2 spot = ScreenPointOf(object);
     if (Rect{{}, Screen::Size()}.Contains(spot)) spots.push_back(spot);
   }
   return spots.empty() ? Anywhere() : spots[size_t(Below(int(spots.size())))];

@@ -36,9 +36,6 @@ class StartUpTest : public GameTest {
   }
 
   static void SwitchOff(AppStorageKey volume) { AppPlayerPrefs::SetFloat(AppSection::Core, volume, 0); }
-  static bool IsPlaying(const std::string& clip) {
-    return std::ranges::count(Service<AudioSystem>().AudibleClipNames(), clip) > 0;
-  }
 };
 
 TEST_F(StartUpTest, TheIntroIsHeardAndLeavesWhatLaterScenesExpect) {
@@ -84,8 +81,8 @@ TEST_F(StartUpTest, TheDeviceLanguageHoldsFromTheMomentOfCreation) {
 TEST_F(StartUpTest, OnlyFourNumbersChangeAReminderInterval) {
   constexpr int kHour = 3600;
   const std::pair<const char*, int> cases[] = {
-      {"0.36.0.0", 36 * kHour}, {" 2.-1.0.0", 47 * kHour}, {"1.2.3", 72 * kHour},
-      {"1..2.3", 72 * kHour},   {"1..2.3.4", 72 * kHour},  {"1.2.3.4.", 72 * kHour},
+      {"0.36.0.0", 36 * kHour}, {" 2.-1.0.0", 47 * kHour}, {"0. 1.+1.5", kHour + 65}, {"1.2.3", 72 * kHour},
+      {"1..2.3", 72 * kHour},   {"1..2.3.4", 72 * kHour},  {"1.2.3.4.", 72 * kHour},  {"9999999999.0.0.0", 72 * kHour},
   };
   for (const auto& [interval, seconds] : cases) {
     Restart();
@@ -96,7 +93,7 @@ TEST_F(StartUpTest, OnlyFourNumbersChangeAReminderInterval) {
     Step();
     EXPECT_EQ(Scenes::Find<NotificationController>()->firstNotificationTimer.TotalSeconds(), seconds) << interval;
   }
-  EXPECT_EQ(Logged("not correct entry firstNotificationInterval"), 1);
+  EXPECT_EQ(Logged("not correct entry firstNotificationInterval"), 2);
 }
 
 TEST_F(StartUpTest, TheMelodiesOfTheAudioScenesTakeTurns) {
@@ -104,11 +101,11 @@ TEST_F(StartUpTest, TheMelodiesOfTheAudioScenesTakeTurns) {
   Tap(Named("Menu melody"));
   Tap(Named("Game test"));
   ASSERT_TRUE(Reach("GameTest"));
-  EXPECT_TRUE(IsPlaying("menu-melody"));
+  EXPECT_TRUE(IsHeard("menu-melody"));
   Tap(Named("Game melody"));
   Tap(Named("Random effect"));
-  EXPECT_TRUE(IsPlaying("game-melody"));
-  EXPECT_FALSE(IsPlaying("menu-melody"));
+  EXPECT_TRUE(IsHeard("game-melody"));
+  EXPECT_FALSE(IsHeard("menu-melody"));
 }
 
 }  // namespace

@@ -54,13 +54,21 @@ bool DeliveryTest::AwaitScene(const std::string& scene) {
 
 void DeliveryTest::TapLevel(const std::string& pack, int level) {
   StepSeconds(3);
+  const std::string scene = fmt::format("{}-level-{}", pack, level);
   // A short carousel has copies of its pages.
-  for (const GameButton* button : Scenes::FindAll<GameButton>()) {
-    const Object* touched = ObjectAt(*button);
-    const bool isWanted = button->SceneNameToLoad() == fmt::format("{}-level-{}", pack, level);
-    if (isWanted && touched && touched->IsUnder(button->GetObject())) return Tap(*button);
+  for (const GameButton* button : TappableLevels()) {
+    if (button->SceneNameToLoad() == scene) return Tap(*button);
   }
   throw std::runtime_error(fmt::format("level {} of {} is not on screen", level, pack));
+}
+
+std::vector<const GameButton*> DeliveryTest::TappableLevels() {
+  std::vector<const GameButton*> tappable;
+  for (const GameButton* button : Scenes::FindAll<GameButton>()) {
+    const Object* touched = ObjectAt(*button);
+    if (touched && touched->IsUnder(button->GetObject())) tappable.push_back(button);
+  }
+  return tappable;
 }
 
 bool DeliveryTest::AwaitDownloadOf(const std::string& key) {
@@ -80,6 +88,11 @@ std::string DeliveryTest::CloseAlert() {
   const std::string title = Alerts::Current() ? Alerts::Current()->title : "";
   Alerts::Answer(0);
   return title;
+}
+
+std::string DeliveryTest::AwaitAlert() {
+  std::string title;
+  return AwaitNetwork([&] { return !(title = CloseAlert()).empty(); }) ? title : "";
 }
 
 std::string DeliveryTest::CdnPath(const std::string& file) const {

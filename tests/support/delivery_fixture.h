@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/bundles_names_holder.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
+
+class GameButton;
 
 // The game with only the animals inside, and the build's own site on a real server.
 class DeliveryTest : public GameTest {
@@ -24,6 +27,8 @@ class DeliveryTest : public GameTest {
   [[nodiscard]] bool AwaitScene(const std::string& scene);
   // Of the page on screen, once the gallery takes touches.
   void TapLevel(const std::string& pack, int level);
+  // The level buttons that a tap would reach now.
+  static std::vector<const GameButton*> TappableLevels();
 
   int Downloads(const std::string& pathPart) const { return int(server.Requests("GET", pathPart).size()); }
   [[nodiscard]] bool AwaitDownloadOf(const std::string& key);
@@ -31,6 +36,8 @@ class DeliveryTest : public GameTest {
   int PartialFiles() const;
   // The title of the alert on screen, which is closed; empty when there is none.
   static std::string CloseAlert();
+  // Waits for an alert and closes it; gives its title, or empty when none came.
+  [[nodiscard]] std::string AwaitAlert();
 
   // Of this build's folder on the CDN.
   std::string CdnPath(const std::string& file) const;

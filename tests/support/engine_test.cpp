@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/test_settings.h"
+
 using namespace engine;
 using namespace std::chrono_literals;
 
@@ -12,11 +14,7 @@ constexpr int kFramesPerSecond = 60;
 
 }  // namespace
 
-EngineTest::EngineTest() : settings(Settings::OfBuild()) {
-  settings.dataDir = dataDir.Path();
-  settings.headless = true;
-  settings.services.clear();
-  settings.seed = 1;
+EngineTest::EngineTest() : settings(TestSettings(dataDir.Path())) {
   log::SetListener([this](log::Level level, std::string_view line) {
     const std::scoped_lock lock(_logLock);
     _log.emplace_back(line);

@@ -30,8 +30,15 @@ class EngineTest : public testing::Test {
   void StepSeconds(float seconds);
   // False if the condition does not come to hold within that much game time.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
-  // For the network, which runs in real time: steps for up to 20 real seconds, letting other threads work in between.
+  // For what runs in real time, as the network, workers and other programs do: steps for up to 20 real seconds,
+  // letting other threads work in between.
   [[nodiscard]] bool AwaitNetwork(const std::function<bool()>& condition);
+  // Awaits the network until the request is done, and gives it back.
+  template <class Request>
+  Request Finished(Request request) {
+    EXPECT_TRUE(AwaitNetwork([&] { return request.IsDone(); }));
+    return request;
+  }
 
   // How many log lines so far, of any level, contain `text`.
   int Logged(std::string_view text) const;

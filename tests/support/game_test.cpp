@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "engine/audio/audio_system.h"
+
 using namespace engine;
 
 namespace {
@@ -20,6 +22,10 @@ bool GameTest::Reach(std::string_view scene, float seconds) {
   if (!StepUntil([&] { return Scenes::ActiveName() == scene; }, seconds)) return false;
   StepSeconds(kFadeSeconds);
   return true;
+}
+
+bool GameTest::IsHeard(std::string_view clip) {
+  return std::ranges::count(Service<AudioSystem>().AudibleClipNames(), clip) > 0;
 }
 
 Object& GameTest::Named(std::string_view name) {

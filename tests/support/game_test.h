@@ -14,4 +14,6 @@ class GameTest : public GestureTest {
 
   // The first active object of that name; throws when there is none.
   static engine::Object& Named(std::string_view name);
+  // Whether a clip of that name is playing at a volume above 0.
+  static bool IsHeard(std::string_view clip);
 };

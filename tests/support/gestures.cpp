@@ -7,9 +7,10 @@
 
 using namespace engine;
 
-GestureTest::Spot::Spot(const Object& object)
-    : point(Camera::Main().WorldToScreen(object.FindRect() ? object.FindRect()->WorldRect().Center()
-                                                           : object.Position())) {}
+Vec2 ScreenPointOf(const Object& object) {
+  const RectTransform* rect = object.FindRect();
+  return Camera::Main().WorldToScreen(rect ? rect->WorldRect().Center() : object.Position());
+}
 
 void GestureTest::FingerDown(Spot spot, int finger) {
   _fingers[finger] = spot.point;

@@ -5,6 +5,9 @@
 #include "engine/core/object.h"
 #include "support/engine_test.h"
 
+// On the screen, the middle of the object's UI rectangle, or else its position.
+engine::Vec2 ScreenPointOf(const engine::Object& object);
+
 // An engine played with fingers. Points are screen points: pixels from the lower left. Every gesture steps the frames
 // that deliver it.
 class GestureTest : public EngineTest {
@@ -15,7 +18,7 @@ class GestureTest : public EngineTest {
 
     Spot(engine::Vec2 screenPoint) : point(screenPoint) {}
     Spot(float x, float y) : point(x, y) {}
-    Spot(const engine::Object& object);
+    Spot(const engine::Object& object) : point(ScreenPointOf(object)) {}
     Spot(const engine::Component& component) : Spot(component.GetObject()) {}
   };
 

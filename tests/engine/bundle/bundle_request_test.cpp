@@ -32,11 +32,6 @@ class BundleRequestTest : public EngineTest {
 
   BundleRequest Get(const CacheEntry& cacheEntry) { return BundleRequest::Get(server.Url("/zoo.bundle"), cacheEntry); }
 
-  BundleRequest Finished(BundleRequest request) {
-    EXPECT_TRUE(AwaitNetwork([&] { return request.IsDone(); }));
-    return request;
-  }
-
   void ExpectNothingKept() {
     EXPECT_TRUE(files::List(files::AppDataFolder()).empty());
     EXPECT_TRUE(Bundle::AllLoaded().empty());

@@ -1,56 +1,24 @@
 #include "engine/input/event_system.h"
 
-#include "engine/input/events.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/raycasters.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/gestures.h"
+#include "support/pointer_probe.h"
 
 using namespace engine;
 
 namespace {
-
-struct Probe : Component,
-               IPointerDownHandler,
-               IPointerUpHandler,
-               IPointerClickHandler,
-               IPointerExitHandler,
-               IBeginDragHandler,
-               IDragHandler,
-               IEndDragHandler,
-               IDropHandler,
-               IMoveHandler,
-               ISubmitHandler,
-               IColliderPressHandler {
-  std::string log;
-  std::function<void(PointerEvent&)> onDown = [](PointerEvent&) {};
-
-  std::string Take() { return std::exchange(log, ""); }
-  void OnPointerDown(PointerEvent& event) override {
-    log += "down ";
-    onDown(event);
-  }
-  void OnPointerUp(PointerEvent&) override { log += "up "; }
-  void OnPointerClick(PointerEvent& event) override { log += "click" + std::to_string(event.clickCount) + " "; }
-  void OnPointerExit(PointerEvent&) override { log += "exit "; }
-  void OnBeginDrag(PointerEvent&) override { log += "begin "; }
-  void OnDrag(PointerEvent&) override { log += "drag "; }
-  void OnEndDrag(PointerEvent&) override { log += "end "; }
-  void OnDrop(PointerEvent&) override { log += "drop "; }
-  void OnMove(AxisEvent&) override { log += "move "; }
-  void OnSubmit(BaseEvent&) override { log += "submit "; }
-  void OnColliderPressed() override { log += "collider "; }
-};
 
 class EventSystemTest : public GestureTest {
  protected:
   void Launch() override {
     canvas = MakeCanvas();
     events = EventSystem::Current();
-    left = Block(canvas->AddChild("left"), {-200, 0}).Add<Probe>();
-    right = Block(canvas->AddChild("right"), {200, 0}).Add<Probe>();
+    left = Block(canvas->AddChild("left"), {-200, 0}).Add<PointerProbe>();
+    right = Block(canvas->AddChild("right"), {200, 0}).Add<PointerProbe>();
   }
 
   static Object& Block(Object& object, Vec2 position) {
@@ -63,7 +31,7 @@ class EventSystemTest : public GestureTest {
 
   Ref<Object> canvas;
   Ref<EventSystem> events;
-  Ref<Probe> left, right;
+  Ref<PointerProbe> left, right;
 };
 
 }  // namespace
@@ -162,7 +130,7 @@ TEST_F(EventSystemTest, CollidersAreSortedAmongTheGraphicsByTheirRenderer) {
   Object& piece = Object::Create("piece").At(left->GetObject().Position());
   piece.Add<CircleCollider>();
   auto& renderer = piece.Add<SpriteRenderer>(Sprite(), -1);
-  auto& probe = piece.Add<Probe>();
+  auto& probe = piece.Add<PointerProbe>();
   Tap(piece);
   EXPECT_EQ(probe.Take(), "collider ");
   renderer.sortingOrder = 1;

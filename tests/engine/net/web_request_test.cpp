@@ -18,11 +18,6 @@ class WebRequestTest : public EngineTest {
     server.Answer("/page", kPage);
   }
 
-  WebRequest Finished(WebRequest request) {
-    EXPECT_TRUE(AwaitNetwork([&] { return request.IsDone(); }));
-    return request;
-  }
-
   WebRequest HalfDownloaded() {
     server.Break("/page", Fault::Stall);
     WebRequest request = WebRequest::Download(url, File());

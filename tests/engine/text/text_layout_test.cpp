@@ -15,7 +15,7 @@ TextLayout LayOut(const TextFormat& format, Vec2 size = {2000, 200}, std::string
   return LayOutText(format, {{0, 0}, size}, language);
 }
 
-/// The glyphs of one line from left to right, without blanks.
+// The glyphs of one line from left to right, without blanks.
 std::vector<uint32_t> Glyphs(const TextLayout& layout, int line = 0) {
   std::vector<uint32_t> glyphs;
   for (size_t i = 0; i < layout.clusters.size(); ++i) {

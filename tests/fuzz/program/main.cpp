@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "fuzz/readers.h"
 #include "support/temp_dir.h"
+#include "support/test_settings.h"
 
 namespace {
 
@@ -14,11 +15,8 @@ const Reader* chosen = nullptr;
 
 void StartEngine() {
   static const TempDir data;
-  engine::Settings settings = engine::Settings::OfBuild();
-  settings.dataDir = data.Path();
-  settings.headless = true;
   // Never shut down: libFuzzer leaves through exit().
-  [[maybe_unused]] static const auto* volatile running = new engine::Engine(settings);
+  [[maybe_unused]] static const auto* volatile running = new engine::Engine(TestSettings(data.Path()));
 }
 
 }  // namespace

@@ -1,13 +1,7 @@
-#include "content/bundle_content_manager.h"
-#include "content/pack.h"
-#include "engine/bundle/bundle_cache.h"
-#include "engine/device/alerts.h"
-#include "engine/device/scripted_device.h"
 #include "gallery_fixture.h"
 #include "menu/main_menu.h"
 #include "support/gate_solver.h"
 #include "support/level_player.h"
-#include "support/loopback_server.h"
 
 using namespace engine;
 using NewMenu::MainMenu;
@@ -96,61 +90,6 @@ TEST_F(ChildRoadTest, OnlyAParentGetsPastTheGate) {
   Tap(Named("parents-button"));
   parent.Solve();
   EXPECT_TRUE(Reach("ForParents"));
-}
-
-// A child who has downloaded the animals, and stands in their gallery.
-class DownloadedPackTest : public ChildRoadTest {
- protected:
-  void SetUp() override {
-    server.ServeFolder("/", settings.resourceDir / "../../site");
-    settings.services = server.Url();
-    settings.builtIn = {"space"};
-    StartInMenu();
-    Tap(Named("card-animals"));
-    ASSERT_TRUE(AwaitNetwork(IsInCache));
-    Open("animals");
-    ASSERT_EQ(CentredPack(), "animals");
-  }
-  static bool IsInCache() { return BundleContentManager::IsPackDownloaded(LevelNamesOf(Pack::Animals)); }
-  bool AwaitScene(const std::string& scene) {
-    return AwaitNetwork([&] { return Scenes::ActiveName() == scene; });
-  }
-
-  LoopbackServer server;
-};
-
-TEST_F(DownloadedPackTest, ALevelOpensFromTheCacheWithoutANetwork) {
-  settings.services.clear();
-  Open("animals");
-  Tap(Level(5));
-  ASSERT_TRUE(AwaitScene("animals-level-5"));
-  LevelPlayer(*app).JoinDots();
-}
-
-TEST_F(DownloadedPackTest, AFailedFetchUnlocksTheGalleryAndCanBeRepeated) {
-  BundleCache::ClearAllVersions(CacheNameOf("animals-level-5"));
-  ASSERT_FALSE(IsInCache());
-  server.Break("animals-level-5", LoopbackServer::Fault::ServerError);
-  Tap(Level(5));
-  ASSERT_TRUE(AwaitNetwork([] { return Alerts::Current() != nullptr; }));
-  EXPECT_EQ(Alerts::Current()->title, "NO INTERNET");
-  Alerts::Answer(0);
-  Settle();
-
-  server.Release();
-  Tap(Level(5));
-  EXPECT_TRUE(AwaitScene("animals-level-5"));
-}
-
-TEST_F(DownloadedPackTest, AFullDeviceDoesNotLeaveTheGalleryLocked) {
-  BundleCache::ClearAllVersions(CacheNameOf("animals-level-5"));
-  ScriptedDevice::Current().freeMB = 0;
-  Tap(Level(5));
-  ASSERT_TRUE(AwaitNetwork([] { return Alerts::Current() != nullptr; }));
-  Alerts::Answer(0);
-  Settle();
-  Tap(Named("back"));
-  EXPECT_TRUE(Reach(kMenu));
 }
 
 }  // namespace
