@@ -28,7 +28,7 @@ std::vector<std::string> SceneryInView() {
   return packs;
 }
 
-// The pictures of a page's own: its icons and its scenery.
+// A page's own pictures: its icons and its scenery.
 std::vector<const Image*> PicturesOf(const Object& page) {
   std::vector<const Image*> pictures;
   for (const Object* button : page.Child(0).Children()) pictures.push_back(&button->Child(0).Get<Image>());
@@ -140,6 +140,7 @@ TEST_F(GalleryTest, PagesKeepTheirPicturesHoweverFarTheChildSwipesAndFarOnesLetT
   for (int turn = 0; turn < 3 * int(Pack::None) && CentredPack() != "animals"; ++turn) swipe(0.2f, 0.7f);
   ASSERT_EQ(CentredPack(), "animals");
   EXPECT_LE(alive(), mostAlive);
+  EXPECT_EQ(IconOf(3), "animals-level-3-line");
   KeepShot("gallery-back-after-swiping");
   Tap(Level(3));
   EXPECT_TRUE(Reach("animals-level-3"));
