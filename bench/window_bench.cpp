@@ -34,14 +34,24 @@ void FirstPicture(benchmark::State& state) {
 }
 BENCHMARK(FirstPicture)->Iterations(11);
 
+void ReportPeakMemory(const WindowedProcess& game, std::string_view where, double empty) {
+  ReportAtMost(fmt::format("peak memory in {}, over an empty window's {:.0f} MiB", where, empty),
+               game.PeakMebibytes() - empty, 80, "MiB");
+}
+
 void PeakMemoryAndMinimised(benchmark::State& state) {
   for (auto _ : state) {
     const double empty = StartEmptyWindow().PeakMebibytes();
+    {
+      const TempDir data;
+      const WindowedProcess gallery = StartGame(data, "Gallery");
+      std::this_thread::sleep_for(kTimeToScene);
+      ReportPeakMemory(gallery, "the gallery", empty);
+    }
     const TempDir data;
     const WindowedProcess game = StartGame(data, "animals-level-1");
     std::this_thread::sleep_for(kTimeToScene);
-    ReportAtMost(fmt::format("peak memory in a level, over an empty window's {:.0f} MiB", empty),
-                 game.PeakMebibytes() - empty, 80, "MiB");
+    ReportPeakMemory(game, "a level", empty);
     game.Minimise();
     std::this_thread::sleep_for(1s);
     ReportAtMost("minimised: share of a core", game.PercentOfCore(kWatchSeconds), 2, "%");

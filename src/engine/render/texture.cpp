@@ -44,6 +44,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   const auto size = file ? Bitmap::Measure(*file) : std::nullopt;
   if (!size) return nullptr;
   std::shared_ptr<Texture> texture(new Texture(size->width, size->height));
+  texture->_path = path;
   texture->name = LastSegment(path);
   texture->_source = std::make_shared<PictureFile>(std::move(*file));
   if (!Settings::Current().headless) texture->_source->DecodeAhead();

@@ -27,6 +27,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // window, only once its pixels are asked for.
   static std::shared_ptr<Texture> Load(std::string_view path);
 
+  // The resource it was loaded from; empty for a picture made in memory.
+  const std::string& Path() const { return _path; }
   int Width() const { return _width; }
   int Height() const { return _height; }
   Vec2 Size() const { return Vec2(_width, _height); }
@@ -47,6 +49,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   Texture(int width, int height);
 
+  std::string _path;
   int _width;
   int _height;
   Bitmap _bitmap;

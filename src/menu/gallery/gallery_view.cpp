@@ -7,6 +7,7 @@
 #include "engine/store/prefs.h"
 #include "engine/tween/tweens.h"
 #include "menu/gallery/button_wave.h"
+#include "menu/gallery/page_pictures.h"
 #include "menu/menu_prefs.h"
 #include "shell/audio/audio_clip_extensions.h"
 #include "toolkit/screen_utils.h"
@@ -22,6 +23,9 @@ constexpr float kBackgroundDelay = 1;
 constexpr float kScrubDelay = 1.5f;
 constexpr float kScrollSpeed = 0.3f;
 constexpr float kSidePageScale = 0.7f;
+// In widths of the view. The carousel draws no page farther than one and a half heights of the view from the centre,
+// so a page that a fling carries past has its pictures before it comes into sight.
+constexpr float kPictureReach = 1.5f;
 
 constexpr float kSquatAspect = 1.55f;
 constexpr float kWideAspect = 1.7f;
@@ -73,6 +77,7 @@ void GalleryView::CreateGalleryView() {
   CreateScrollView(_actualGallery, PageSpacing());
   StartBackgrounds(_actualGallery);
   ScrollToItem(Index(_actualGallery), false, kScrollSpeed);
+  KeepNearPictures();
   touchEnabled = true;
   for (const Ref<Object>& arrow : {leftButton, rightButton}) {
     tween::AnchorMove(arrow, Vec2(0), kSlideInSeconds).Ease(OutBack);
@@ -133,8 +138,19 @@ Task GalleryView::ActivateBackgroundTransitions() {
 }
 
 void GalleryView::LateUpdate() {
+  KeepNearPictures();
   ScaleUIElements();
   if (_activateBackGroundSmoothTransition && !isBackButtonPressed && !isNextPreviousButtonPressed) ScrubBackgrounds();
+}
+
+// The centred page and its neighbours keep theirs at all times, ready for a drag or an arrow.
+void GalleryView::KeepNearPictures() {
+  const float reach = kPictureReach * EngineUtils::ScreenUtils::ScreenWidth(1);
+  const std::array near{GetCurrentObjectInCenter(), GetNextObjectToCenter(), GetPreviousObjectToCenter()};
+  for (const Ref<Object>& page : _actualGallery) {
+    const bool isNear = std::ranges::find(near, page) != near.end() || std::abs(page->Position().x) < reach;
+    page->Get<PagePictures>().Keep(isNear);
+  }
 }
 
 void GalleryView::ScaleUIElements() {

@@ -20,7 +20,8 @@ class GalleryView : public EngineUtils::CustomScrollView::MenuScrollview {
 
   static inline engine::Ref<GalleryView> Instance;
 
-  // The pages' own components must be created before this one. Pages that are not shown are switched off.
+  // The pages' own components must be created before this one. Pages that are not shown are switched off, and hold
+  // no pictures.
   Pages galleryItemsHolder;
   // A second page for each pack. Two or three pages are too few for an endless strip.
   Pages galleryItemsCloneHolder;
@@ -76,6 +77,8 @@ class GalleryView : public EngineUtils::CustomScrollView::MenuScrollview {
   engine::Task LoadBackground(engine::Ref<engine::Object> background);
   engine::Task ActivateBackgroundTransitions();
 
+  // Lets the pictures of the pages far from the centre go, and loads those of the pages that come near.
+  void KeepNearPictures();
   void ScaleUIElements();
   void ScrubBackgrounds();
   void SetBackground(GalleryPackBackgroundHolder& current, GalleryPackBackgroundHolder* next, float percent);

@@ -44,7 +44,10 @@ void GameButton::Created() {
   _sceneNameToLoad = LevelName{_packName, levelIndex}.SceneName();
 }
 
-void GameButton::Enabled() { iconImage->sprite = IsFinished(_sceneNameToLoad) ? completedLevelIcon : levelIcon; }
+void GameButton::Enabled() {
+  if (const Sprite& icon = IsFinished(_sceneNameToLoad) ? completedLevelIcon : levelIcon; icon)
+    iconImage->sprite = icon;
+}
 
 void GameButton::IsBuiltInGame() { _isbuiltInGames = LevelManager::IsBuiltIn(_sceneNameToLoad); }
 

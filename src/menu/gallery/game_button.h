@@ -14,6 +14,8 @@ class GameButton : public engine::Component {
   int levelIndex = 1;
   engine::Ref<engine::Image> backgroundImage;
   engine::Ref<engine::Image> iconImage;
+  // The icon that the button shows, by whether the level is finished. A scene whose pictures come and go, as the
+  // gallery's do, leaves both empty.
   engine::Sprite levelIcon;
   engine::Sprite completedLevelIcon;
   engine::Ref<GalleryView> _galleryView;

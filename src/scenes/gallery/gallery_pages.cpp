@@ -6,6 +6,7 @@
 #include "gameplay/level_packs.h"
 #include "menu/gallery/gallery_view.h"
 #include "menu/gallery/game_button.h"
+#include "menu/gallery/page_pictures.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/pictures.h"
 #include "toolkit/screen_utils.h"
@@ -43,7 +44,7 @@ void AddDownloadMark(GameButton& button, bool needsFetching) {
   button.downloadImage = add("download-mark", "ui/download-badge", kWhite, 88);
 }
 
-Object& AddLevelButton(Object& grid, Pack pack, int number) {
+Object& AddLevelButton(Object& grid, PagePictures& pictures, Pack pack, int number) {
   const std::string scene = LevelName{ScenePrefixOf(pack), number}.SceneName();
   const bool isFinished = GameButton::IsFinished(scene);
   Image& tile = AddImage(grid, "level-" + std::to_string(number), isFinished ? "ui/tile-done" : "ui/tile");
@@ -58,13 +59,14 @@ Object& AddLevelButton(Object& grid, Pack pack, int number) {
   button.levelIndex = number;
   button.backgroundImage = tile;
   button.iconImage = icon;
-  // No level is finished while the gallery is open, so the other icon is not loaded.
-  (isFinished ? button.completedLevelIcon : button.levelIcon) = icon.sprite;
+  // The page holds the icon, which it lets go when it is far from the centre; no level is finished while the gallery
+  // is open, so the other icon is not needed.
+  pictures.Adopt(icon);
   AddDownloadMark(button, !IsPackBuiltIn(pack) && !BundleContentManager::IsBundleDownloaded(scene));
   return tile.GetObject();
 }
 
-void AddGrid(Object& page, Pack pack, Object& background) {
+void AddGrid(Object& page, PagePictures& pictures, Pack pack, Object& background) {
   Object& grid = page.AddChild("_" + ScenePrefixOf(pack));
   grid.Rect().Stretch();
   auto& layout = grid.Add<GridLayoutGroup>();
@@ -80,10 +82,11 @@ void AddGrid(Object& page, Pack pack, Object& background) {
   items.backgroundObject = background;
 
   auto& buttons = grid.Add<ChildCounter>().children;
-  for (int number = 1; number <= kLevelsPerPack; ++number) buttons.emplace_back(AddLevelButton(grid, pack, number));
+  for (int number = 1; number <= kLevelsPerPack; ++number)
+    buttons.emplace_back(AddLevelButton(grid, pictures, pack, number));
 }
 
-GalleryBackgrounAnimationUnit& AddBackground(Object& page, GallerySky& sky, Pack pack) {
+GalleryBackgrounAnimationUnit& AddBackground(Object& page, PagePictures& pictures, GallerySky& sky, Pack pack) {
   Object& background = sky.GetObject().AddChild("background-" + MenuNameOf(pack)).SetActive(false);
   background.Rect().Stretch();
   background.Add<CanvasGroup>().alpha = 0;
@@ -98,6 +101,10 @@ GalleryBackgrounAnimationUnit& AddBackground(Object& page, GallerySky& sky, Pack
   unit.downRight = background.FindChild("downRight");
   unit.leftUp = background.FindChild("leftUp");
   unit.rightUp = background.FindChild("rightUp");
+  // Not the sky: the shared one holds every page's, and a sky is a strip a few pixels wide.
+  for (const Ref<Object>& piece : {unit.down, unit.downLeft, unit.downRight, unit.leftUp, unit.rightUp}) {
+    pictures.Adopt(piece->Get<Image>());
+  }
   return unit;
 }
 
@@ -112,8 +119,9 @@ Object& AddGalleryPage(Object& carousel, GallerySky& sky, Pack pack) {
   onDevice.bundleNames = LevelNamesOf(pack);
   onDevice.isBuiltIn = IsPackBuiltIn(pack);
 
-  GalleryBackgrounAnimationUnit& background = AddBackground(page, sky, pack);
+  auto& pictures = page.Add<PagePictures>();
+  GalleryBackgrounAnimationUnit& background = AddBackground(page, pictures, sky, pack);
   page.Add<GalleryPackBackgroundHolder>().galleryBackgrounAnimationUnit = background;
-  AddGrid(page, pack, background.GetObject());
+  AddGrid(page, pictures, pack, background.GetObject());
   return page;
 }

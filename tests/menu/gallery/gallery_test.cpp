@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/pack.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "gallery_fixture.h"
 #include "menu/gallery/gallery_sky.h"
 #include "support/shots.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -20,6 +24,27 @@ std::vector<std::string> SceneryInView() {
     };
     const Object& scenery = unit->GetObject();
     if (std::ranges::any_of(scenery.FindAllInChildren<Image>(), inView)) packs.push_back(scenery.name);
+  }
+  return packs;
+}
+
+// A page's own pictures: its icons and its scenery.
+std::vector<const Image*> PicturesOf(const Object& page) {
+  std::vector<const Image*> pictures;
+  for (const Object* button : page.Child(0).Children()) pictures.push_back(&button->Child(0).Get<Image>());
+  for (const Image* piece : BackgroundOfPage(page).GetObject().FindAllInChildren<Image>()) pictures.push_back(piece);
+  return pictures;
+}
+
+// The packs of the pages that the carousel draws although some picture of theirs is missing.
+std::vector<std::string> DrawnWithoutPictures() {
+  std::vector<std::string> packs;
+  for (const auto* page : Scenes::FindAll<PackStatusChecker>()) {
+    const bool isDrawn = page->GetObject().Get<CanvasGroup>().alpha > 0;
+    const auto isThere = [](const Image* picture) { return picture->enabled && picture->sprite; };
+    if (isDrawn && !std::ranges::all_of(PicturesOf(page->GetObject()), isThere)) {
+      packs.push_back(page->PackNameToCheckStatus());
+    }
   }
   return packs;
 }
@@ -80,6 +105,45 @@ TEST_F(GalleryTest, TheBackgroundIsHandedOverAsTheChildDrags) {
   EXPECT_THAT(SceneryInView(), ElementsAre("background-sweets"));
   EXPECT_NE(sky.back->sprite, animalsSky);
   EXPECT_NEAR(sky.front->color.a, 0, 0.001f);
+}
+
+TEST_F(GalleryTest, PagesKeepTheirPicturesHoweverFarTheChildSwipesAndFarOnesLetThemGo) {
+  Open("animals");
+  std::set<std::weak_ptr<Texture>, std::owner_less<>> seen;
+  const auto alive = [&] { return std::ranges::count_if(seen, [](const auto& each) { return !each.expired(); }); };
+  const auto swipe = [&](float from, float to, int frames = 12) {
+    FingerDown(Across(from));
+    FingerMove(Across(to), 0, frames);
+    EXPECT_THAT(DrawnWithoutPictures(), IsEmpty());
+    FingerUp();
+    // A fling carries pages past on its way, and each must be drawn whole.
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      ASSERT_THAT(DrawnWithoutPictures(), IsEmpty()) << frame;
+    }
+    for (const Image* picture : PicturesOf(Page())) seen.insert(picture->sprite.texture);
+  };
+  swipe(0.8f, 0.3f);
+  // The centred page and the two beside it.
+  const long mostAlive = 3 * alive();
+
+  std::set<std::string> packs;
+  for (int turn = 0; turn < 2 * int(Pack::None); ++turn) {
+    swipe(0.8f, 0.3f);
+    packs.insert(CentredPack());
+    EXPECT_LE(alive(), mostAlive) << CentredPack();
+  }
+  EXPECT_GE(packs.size(), 6u);
+  // Far enough to pass more than one page on the way.
+  swipe(0.95f, 0.05f, 6);
+  EXPECT_LE(alive(), mostAlive);
+  for (int turn = 0; turn < 3 * int(Pack::None) && CentredPack() != "animals"; ++turn) swipe(0.2f, 0.7f);
+  ASSERT_EQ(CentredPack(), "animals");
+  EXPECT_LE(alive(), mostAlive);
+  EXPECT_EQ(IconOf(3), "animals-level-3-line");
+  KeepShot("gallery-back-after-swiping");
+  Tap(Level(3));
+  EXPECT_TRUE(Reach("animals-level-3"));
 }
 
 TEST_F(GalleryTest, AFlingDuringAnArrowMoveLeavesOneBackground) {
