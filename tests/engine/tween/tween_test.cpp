@@ -89,7 +89,7 @@ TEST_F(Tweens, DiesWithItsTargetOrOwnerAndLetsItsWaiterGoOn) {
   bool ownedEnded = false, targetedEnded = false;
   StartTask(waiter, AwaitThenSet(tween::Scale(waiter, 2, 9).Owner(owner), &ownedEnded));
   StartTask(waiter, AwaitThenSet(MoveTo(1, 9), &targetedEnded));
-  tween::NewSequence().Append(MoveTo(1, 0.1f)).AppendInterval(0.1f);
+  tween::NewSequence().Append(MoveTo(1, 0.1f));
   tween::Scale(box, 2, 0).OnComplete(waiter, [&] {
     tween::Kill(waiter.AddChild("unrelated"));
     owner.Destroy();
