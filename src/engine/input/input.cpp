@@ -86,7 +86,6 @@ ButtonState Mouse(MouseButton button) { return State().now.mouse[size_t(button)]
 bool PrimaryPressed() {
   return Mouse(MouseButton::Left).wentDown || std::ranges::count(Touches(), TouchPhase::Began, &Touch::phase) > 0;
 }
-bool PrimaryHeld() { return Mouse(MouseButton::Left).held || !std::ranges::all_of(Touches(), &Touch::IsLifted); }
 
 float AxisRaw(std::string_view name) {
   const NamedKeys* keys = FindKeys(name);

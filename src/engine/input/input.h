@@ -47,7 +47,6 @@ ButtonState Mouse(MouseButton button);
 
 // The primary pointer is any finger or the left mouse button.
 bool PrimaryPressed();
-bool PrimaryHeld();
 
 // The axes are "Horizontal" and "Vertical", and give -1, 0 or 1. The buttons are these, "Submit" and "Cancel".
 float AxisRaw(std::string_view name);
