@@ -104,8 +104,8 @@ bool HasFocus() { return State().now.focused; }
 
 namespace InputQueue {
 
-void Touch(int fingerId, TouchPhase phase, Vec2 screenPoint, TouchType type) {
-  State().fingers.Feed({fingerId, screenPoint, {}, phase, type});
+void Touch(int fingerId, TouchPhase phase, Vec2 screenPoint) {
+  State().fingers.Feed({fingerId, screenPoint, {}, phase});
 }
 
 void MouseMove(Vec2 screenPoint) { UseMouse().mousePosition = screenPoint; }
