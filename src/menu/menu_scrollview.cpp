@@ -50,7 +50,6 @@ void MenuScrollview::BuildViewport() {
 
 void MenuScrollview::ConfigureCanvas() {
   auto& scaler = GetObject().Get<CanvasScaler>();
-  scaler.scaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = kReferenceResolution;
   scaler.matchWidthOrHeight = orientation == Orientation::Horizontal ? 1 : 0;
   auto& canvas = GetObject().Get<Canvas>();

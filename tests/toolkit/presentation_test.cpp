@@ -64,7 +64,7 @@ TEST_F(PresentationTest, APanelShownWhileItIsHidingEndsUpShown) {
 
 TEST_F(PresentationTest, APreloaderSpinsUntilItsFirstTimerEnds) {
   auto& preloader = panel->Add<Preloader>();
-  preloader._circle = AddImage(*panel, "circle", "ui/ring").GetObject();
+  preloader._circle = AddImage(*panel, "circle", "parents/spinner").GetObject();
   preloader.Show();
   StepSeconds(1.25f);
   EXPECT_NEAR(preloader._circle->localRotation, -90, 7);

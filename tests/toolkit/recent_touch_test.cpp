@@ -60,7 +60,7 @@ TEST_F(RecentTouchTest, ARestingPalmNeitherBlocksTapsNorPressesAgain) {
 TEST_F(RecentTouchTest, OfTwoFingersInOneFrameOnlyTheLaterPresses) {
   for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
     InputQueue::Touch(0, phase, Spot(*left).point);
-    InputQueue::Touch(1, phase, Spot(*right).point, TouchType::Stylus);
+    InputQueue::Touch(1, phase, Spot(*right).point);
     Step();
   }
   EXPECT_EQ(left->Take(), "");

@@ -86,7 +86,6 @@ ButtonState Mouse(MouseButton button) { return State().now.mouse[size_t(button)]
 bool PrimaryPressed() {
   return Mouse(MouseButton::Left).wentDown || std::ranges::count(Touches(), TouchPhase::Began, &Touch::phase) > 0;
 }
-bool PrimaryHeld() { return Mouse(MouseButton::Left).held || !std::ranges::all_of(Touches(), &Touch::IsLifted); }
 
 float AxisRaw(std::string_view name) {
   const NamedKeys* keys = FindKeys(name);
@@ -105,8 +104,8 @@ bool HasFocus() { return State().now.focused; }
 
 namespace InputQueue {
 
-void Touch(int fingerId, TouchPhase phase, Vec2 screenPoint, TouchType type) {
-  State().fingers.Feed({fingerId, screenPoint, {}, phase, type});
+void Touch(int fingerId, TouchPhase phase, Vec2 screenPoint) {
+  State().fingers.Feed({fingerId, screenPoint, {}, phase});
 }
 
 void MouseMove(Vec2 screenPoint) { UseMouse().mousePosition = screenPoint; }

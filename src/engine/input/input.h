@@ -8,7 +8,6 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-enum class TouchType { Direct, Indirect, Stylus };
 enum class MouseButton { Left, Right, Middle };
 enum class Key { Left, Right, Up, Down, Submit, Back };
 
@@ -18,7 +17,6 @@ struct Touch {
   Vec2 position{};
   Vec2 deltaPosition{};
   TouchPhase phase = TouchPhase::Began;
-  TouchType type = TouchType::Direct;
 
   bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -47,7 +45,6 @@ ButtonState Mouse(MouseButton button);
 
 // The primary pointer is any finger or the left mouse button.
 bool PrimaryPressed();
-bool PrimaryHeld();
 
 // The axes are "Horizontal" and "Vertical", and give -1, 0 or 1. The buttons are these, "Submit" and "Cancel".
 float AxisRaw(std::string_view name);

@@ -7,7 +7,7 @@
 namespace engine::InputQueue {
 
 // A finger does one thing in a frame: when it comes down, moves and lifts between two frames, that takes three.
-void Touch(int fingerId, TouchPhase phase, Vec2 screenPoint, TouchType type = TouchType::Direct);
+void Touch(int fingerId, TouchPhase phase, Vec2 screenPoint);
 void MouseMove(Vec2 screenPoint);
 void MousePress(MouseButton button, bool down);
 void Wheel(Vec2 notches);

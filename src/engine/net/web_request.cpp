@@ -118,7 +118,6 @@ void WebRequest::Abort() const { _state->Fail("The request was aborted"); }
 
 const std::string& WebRequest::Url() const { return _state->url; }
 const std::string& WebRequest::Error() const { return _state->response.error; }
-int WebRequest::Status() const { return _state->response.status; }
 const std::string& WebRequest::Text() const { return _state->response.body; }
 
 std::optional<std::string> WebRequest::Header(std::string_view name) const {

@@ -42,8 +42,6 @@ class WebRequest {
 
   const std::string& Url() const;
   const std::string& Error() const;
-  // 0 when no answer came.
-  int Status() const;
   std::optional<std::string> Header(std::string_view name) const;
   // The bytes of the body, also those of an error page. Empty when they went into a file.
   const std::string& Text() const;

@@ -50,7 +50,6 @@ void Canvas::Created() {
 }
 
 float CanvasScaler::Factor() const {
-  if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   const Vec2 ratio = Screen::Size() / referenceResolution;
   switch (matchMode) {
     case MatchMode::Expand: return std::min(ratio.x, ratio.y);

@@ -36,16 +36,13 @@ class Canvas : public Component {
 // Sets the scale of the outermost canvas on its object; without one, a canvas unit is a pixel.
 class CanvasScaler : public Component {
  public:
-  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   // Expand keeps the whole reference rectangle on screen; Shrink keeps the screen within it.
   enum class MatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-  ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   MatchMode matchMode = MatchMode::MatchWidthOrHeight;
   Vec2 referenceResolution{1920, 1080};
   // 0 matches the width, 1 the height.
   float matchWidthOrHeight = 1;
-  float scaleFactor = 1;
 
   float Factor() const;
 };

@@ -18,13 +18,8 @@ void Image::SetNativeSize() {
   rect.sizeDelta = sprite.Size();
 }
 
-float Image::PreferredWidth() {
-  return IsSliced() ? (sprite.border.left + sprite.border.right) * borderScale : sprite.Size().x;
-}
-
-float Image::PreferredHeight(float) {
-  return IsSliced() ? (sprite.border.top + sprite.border.bottom) * borderScale : sprite.Size().y;
-}
+float Image::PreferredWidth() { return sprite.Size().x; }
+float Image::PreferredHeight(float) { return sprite.Size().y; }
 
 void Image::Draw(Painter& painter) {
   if (color.a <= 0 || painter.Area().IsEmpty()) return;
@@ -32,7 +27,6 @@ void Image::Draw(Painter& painter) {
   if (fill == Fill::Radial) return DrawSector(painter, rect);
   if (fill != Fill::None) return DrawBar(painter, rect, fill == Fill::Horizontal ? kHorizontal : kVertical);
   if (corners != CornerRadii{}) return DrawRounded(painter, rect);
-  if (IsSliced()) return DrawSliced(painter, rect);
   painter.Quad(sprite, rect, color);
 }
 
@@ -46,25 +40,6 @@ Rect Image::Fitted(const Rect& area) const {
 Vertex Image::VertexAt(const Rect& rect, Vec2 point, float opacity) const {
   const Vec2 share = glm::clamp((point - rect.min) / rect.Size(), 0.f, 1.f);
   return {point, color.WithAlpha(color.a * opacity).ToBytes(), sprite.Uv(share)};
-}
-
-void Image::DrawSliced(Painter& painter, const Rect& rect) const {
-  const Vec2 low(sprite.border.left, sprite.border.bottom);
-  const Vec2 high(sprite.border.right, sprite.border.top);
-  // In a rectangle too small for them, the borders shrink evenly, so that round corners stay round.
-  const Vec2 room = rect.Size() / glm::max(low + high, 1.f);
-  const float scale = std::min({borderScale, room.x, room.y});
-  const Vec2 points[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
-  const Vec2 shares[] = {Vec2(0), low / sprite.Size(), 1.f - high / sprite.Size(), Vec2(1)};
-
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const auto cell = [&](const Vec2* lines) {
-        return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
-      };
-      painter.Quad(sprite, cell(points), color, cell(shares));
-    }
-  }
 }
 
 void Image::DrawBar(Painter& painter, const Rect& rect, Axis axis) const {

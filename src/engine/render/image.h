@@ -11,7 +11,7 @@ struct CornerRadii {
   bool operator==(const CornerRadii&) const = default;
 };
 
-// A picture in a UI rectangle; without a sprite, a block of colour. A sprite with a border is sliced.
+// A picture in a UI rectangle; without a sprite, a block of colour.
 class Image : public Graphic {
  public:
   // From the left, from the bottom, or clockwise from the top; `fillReversed` starts from the other end.
@@ -19,8 +19,6 @@ class Image : public Graphic {
 
   Sprite sprite;
   bool preserveAspect = false;
-  // Canvas units per pixel of a sliced sprite's border.
-  float borderScale = 1;
   CornerRadii corners;
   Fill fill = Fill::None;
   float fillAmount = 1;
@@ -38,10 +36,8 @@ class Image : public Graphic {
   float PreferredHeight(float width) override;
 
  private:
-  bool IsSliced() const { return sprite.border != Edges{}; }
   Rect Fitted(const Rect& area) const;
   Vertex VertexAt(const Rect& rect, Vec2 point, float opacity = 1) const;
-  void DrawSliced(Painter& painter, const Rect& rect) const;
   void DrawBar(Painter& painter, const Rect& rect, Axis axis) const;
   void DrawSector(Painter& painter, const Rect& rect) const;
   void DrawRounded(Painter& painter, const Rect& rect) const;

@@ -4,10 +4,9 @@
 
 namespace engine {
 
-Sprite Sprite::Load(std::string_view path, Edges border) {
+Sprite Sprite::Load(std::string_view path) {
   Sprite sprite = TryLoad(path);
   if (!sprite) log::Fault("The picture \"{}\" is missing", path);
-  sprite.border = border;
   return sprite;
 }
 

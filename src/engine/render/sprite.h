@@ -14,11 +14,9 @@ struct Sprite {
   Vec2 pivot = kCenter;
   // In the world. On a canvas a pixel is always one unit.
   float pixelsPerUnit = 100;
-  // The margins, in pixels, that a sliced image does not stretch.
-  Edges border;
 
   // A picture of the build, named after the last part of its path. A missing one is a fault and gives the empty sprite.
-  static Sprite Load(std::string_view path, Edges border = {});
+  static Sprite Load(std::string_view path);
   // The same for a picture that may well be absent.
   static Sprite TryLoad(std::string_view path);
   static Sprite Whole(std::shared_ptr<Texture> texture);

@@ -1,5 +1,7 @@
 #include "engine/tween/easing.h"
 
+#include <iterator>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -19,31 +21,44 @@ float BounceOut(float t) {
   return arc(2.625f / 2.75f, 0.984375f);
 }
 
-// The "In" form of each curve, in the order of Easing.
-constexpr float (*kCurves[])(float) = {
-    [](float t) { return 1 - std::cos(t * kPi / 2); },
-    [](float t) { return t * t; },
-    [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
-    [](float t) { return std::exp2(10 * t - 10); },
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
-    [](float t) { return Back(t, kOvershoot); },
-    [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3); },
-    [](float t) { return 1 - BounceOut(1 - t); },
+enum class Form { In, Out, InOut };
+
+// Every easing is the "In" form of a curve, or that curve mirrored at the end or at both ends.
+struct Shape {
+  float (*in)(float);
+  Form form;
 };
+
+constexpr float Straight(float t) { return t; }
+float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
+constexpr float Quad(float t) { return t * t; }
+constexpr float Cubic(float t) { return t * t * t; }
+float BackIn(float t) { return Back(t, kOvershoot); }
+float BackInOut(float t) { return Back(t, kInOutOvershoot); }
+float Bounce(float t) { return 1 - BounceOut(1 - t); }
+
+// In the order of Easing.
+constexpr Shape kShapes[] = {
+    {Straight, Form::In},                                                 // Linear
+    {Sine, Form::In},     {Sine, Form::Out},   {Sine, Form::InOut},       // InSine, OutSine, InOutSine
+    {Quad, Form::In},     {Quad, Form::Out},                              // InQuad, OutQuad
+    {Cubic, Form::Out},                                                   // OutCubic
+    {BackIn, Form::In},   {BackIn, Form::Out}, {BackInOut, Form::InOut},  // InBack, OutBack, InOutBack
+    {Bounce, Form::Out},                                                  // OutBounce
+};
+static_assert(std::size(kShapes) == OutBounce + 1);
 
 }  // namespace
 
 float Evaluate(Easing easing, float share) {
-  if (easing == Linear || share <= 0 || share >= 1) return Clamp01(share);
-  const auto in = [easing](float t) {
-    return easing == InOutBack ? Back(t, kInOutOvershoot) : kCurves[(easing - InSine) / 3](t);
-  };
-  switch ((easing - InSine) % 3) {
-    case 0: return in(share);
-    case 1: return 1 - in(1 - share);
-    default: return share < 0.5f ? in(2 * share) / 2 : 1 - in(2 - 2 * share) / 2;
+  if (share <= 0 || share >= 1) return Clamp01(share);
+  const auto [in, form] = kShapes[easing];
+  switch (form) {
+    case Form::In: return in(share);
+    case Form::Out: return 1 - in(1 - share);
+    case Form::InOut: return share < 0.5f ? in(2 * share) / 2 : 1 - in(2 - 2 * share) / 2;
   }
+  return share;
 }
 
 }  // namespace engine

@@ -2,19 +2,15 @@
 
 namespace engine {
 
-// After Linear, each curve comes in three forms: slow at the start, at the end, or at both.
+// The curves that the game's motions use. "In" is slow at the start, "Out" at the end, "InOut" at both.
 // clang-format off
 enum Easing {
   Linear,
   InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
+  InQuad, OutQuad,
+  OutCubic,
   InBack, OutBack, InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  OutBounce,
 };
 // clang-format on
 

@@ -139,11 +139,6 @@ Sequence Sequence::Insert(float seconds, const Tween& tween) const {
   return *this;
 }
 
-Sequence Sequence::AppendInterval(float seconds) const {
-  Change([&](Timeline& t) { t.lastAppendStart = std::exchange(t.loopSeconds, t.loopSeconds + seconds); });
-  return *this;
-}
-
 Sequence Sequence::AppendCallback(Callback<> callback) const {
   return InsertCallback(IsActive() ? _timeline->loopSeconds : 0, std::move(callback));
 }

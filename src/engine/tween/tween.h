@@ -79,7 +79,6 @@ class Sequence : public Tween {
   // Starts together with what was appended last.
   Sequence Join(const Tween& tween) const;
   Sequence Insert(float seconds, const Tween& tween) const;
-  Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(Callback<> callback) const;
   Sequence InsertCallback(float seconds, Callback<> callback) const;
 };

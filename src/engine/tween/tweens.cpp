@@ -113,10 +113,6 @@ void Kill(const Tracked& ownerOrTarget, bool complete) {
   for (const Tween& tween : TweensOf(ownerOrTarget)) tween.Kill(complete);
 }
 
-void Complete(const Tracked& ownerOrTarget) {
-  for (const Tween& tween : TweensOf(ownerOrTarget)) tween.Complete();
-}
-
 bool IsTweening(const Tracked& ownerOrTarget) {
   return std::ranges::any_of(TweensOf(ownerOrTarget), &Tween::IsPlaying);
 }

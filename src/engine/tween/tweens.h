@@ -65,7 +65,6 @@ Sequence NewSequence();
 
 // Every tween whose owner or target this is.
 void Kill(const Tracked& ownerOrTarget, bool complete = false);
-void Complete(const Tracked& ownerOrTarget);
 bool IsTweening(const Tracked& ownerOrTarget);
 int Count();
 

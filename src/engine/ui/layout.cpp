@@ -36,6 +36,4 @@ LayoutController::LayoutController() {
 
 LayoutController::~LayoutController() { --controllerCount; }
 
-void RebuildLayout(Object& root) { LayoutPass().Run(root); }
-
 }  // namespace engine

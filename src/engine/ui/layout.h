@@ -43,7 +43,4 @@ class ContentSizeFitter : public LayoutController {
   ContentSizeFitter(FitMode horizontal, FitMode vertical) : horizontalFit(horizontal), verticalFit(vertical) {}
 };
 
-// Lays out an object and all that is active below it at once, for code that needs the result before the frame ends.
-void RebuildLayout(Object& root);
-
 }  // namespace engine

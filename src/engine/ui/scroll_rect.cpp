@@ -34,13 +34,6 @@ Rect ScrollRect::Range() const {
   return {highest - max(bounds.Size() - view.Size(), 0.f), highest};
 }
 
-float ScrollRect::NormalizedPosition(Axis axis) const {
-  if (!content) return 0;
-  const Rect range = Range();
-  const float travel = range.Size()[axis];
-  return travel > 0 ? (range.max - content->anchoredPosition)[axis] / travel : 0;
-}
-
 void ScrollRect::SetNormalizedPosition(Axis axis, float position) {
   if (!content) return;
   const Rect range = Range();

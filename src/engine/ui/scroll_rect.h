@@ -28,7 +28,6 @@ class ScrollRect : public Component,
   float scrollSensitivity = 100;
 
   // 0 shows the left or the bottom end of the content, 1 the right or the top.
-  float NormalizedPosition(Axis axis) const;
   void SetNormalizedPosition(Axis axis, float position);
   void StopMovement() { _velocity = {}; }
 

@@ -15,5 +15,5 @@ inline constexpr engine::Color kPlainInk = engine::Color::Hex(0x4b3a9c);
 // The violet of the main menu and the shelf behind it: a label, a heading's outline.
 inline constexpr engine::Color kSkyInk = engine::Color::Hex(0x5440c4);
 
-// A colour of a pack's palette.json, such as "deep" or "accent". The pack goes by its scene prefix.
+// A colour of a pack's palette.json, such as "deep". The pack goes by its scene prefix.
 engine::Color PackColor(std::string_view pack, std::string_view name);

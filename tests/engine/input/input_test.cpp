@@ -36,9 +36,7 @@ TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
   EXPECT_TRUE(Input::PrimaryPressed());
   FingerDown({9, 9}, 1);
   EXPECT_FALSE(Input::PrimaryPressed());
-  EXPECT_TRUE(Input::PrimaryHeld());
   FingerUp();
-  EXPECT_FALSE(Input::PrimaryHeld());
   InputQueue::Touch(1, Moved, {20, 20});
   EXPECT_EQ(Watch(1), "|");
 }

@@ -21,7 +21,7 @@ Task AwaitThenSet(Tween tween, bool* done) {
 TEST(Easing, FollowsTheStandardCurves) {
   const std::tuple<Easing, float, float> kCases[] = {
       {OutQuad, 0.5f, 0.75f},       {InSine, 0.5f, 0.29289f},     {OutBack, 0.5f, 1.0877f},
-      {InOutBack, 0.25f, -0.0997f}, {OutBounce, 0.5f, 0.765625f}, {InOutCubic, 0.75f, 0.9375f},
+      {InOutBack, 0.25f, -0.0997f}, {OutBounce, 0.5f, 0.765625f}, {InOutSine, 0.75f, 0.85355f},
   };
   for (const auto& [easing, share, expected] : kCases) EXPECT_NEAR(Evaluate(easing, share), expected, 1e-4) << easing;
 }
@@ -89,7 +89,7 @@ TEST_F(Tweens, DiesWithItsTargetOrOwnerAndLetsItsWaiterGoOn) {
   bool ownedEnded = false, targetedEnded = false;
   StartTask(waiter, AwaitThenSet(tween::Scale(waiter, 2, 9).Owner(owner), &ownedEnded));
   StartTask(waiter, AwaitThenSet(MoveTo(1, 9), &targetedEnded));
-  tween::NewSequence().Append(MoveTo(1, 0.1f)).AppendInterval(0.1f);
+  tween::NewSequence().Append(MoveTo(1, 0.1f));
   tween::Scale(box, 2, 0).OnComplete(waiter, [&] {
     tween::Kill(waiter.AddChild("unrelated"));
     owner.Destroy();

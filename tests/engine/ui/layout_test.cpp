@@ -73,7 +73,7 @@ TEST_F(LayoutTest, WrappedTextSetsTheHeightOfAllAboveItInOnePass) {
   Object& columns = Child(panel);
   columns.Add<HorizontalLayoutGroup>();
   for (Object* parent : {&columns, &columns, &panel}) Child(*parent).Add<Prose>();
-  RebuildLayout(panel);
+  Step();
   EXPECT_EQ(Places(columns), "0,0 250x40; 250,0 250x40; ");
   EXPECT_EQ(Places(panel), "0,0 500x40; 0,45 500x20; ");
   EXPECT_EQ(panel.Rect().Height(), 65);

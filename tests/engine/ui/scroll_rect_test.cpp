@@ -69,7 +69,7 @@ TEST_F(ScrollRectTest, TheWheelStopsAtTheEnds) {
   TurnWheel(middle, -2);
   EXPECT_NEAR(Scrolled(), 200, 0.01f);
   TurnWheel(middle, 5);
-  EXPECT_NEAR(list->NormalizedPosition(kVertical), 1, 1e-5f);
+  EXPECT_NEAR(Scrolled(), 0, 0.01f);
 }
 
 TEST_F(ScrollRectTest, ANestedStripHandsOnDragsAcrossItsAxis) {
