@@ -86,6 +86,7 @@ void ParentalGateMath::RemoveCallbacks() { _calbackOnSuccess = _calbackOnFailure
 
 void ParentalGateMath::PlayTask() {
   const int number = Random::Range(1, kPromptsPerLanguage + 1);
+  // A quick wrong answer asks again before a long prompt has ended: one voice at a time.
   AudioClipExtensions::StopSound(_prompt);
   _prompt = AudioClip::Find("localization/" + PromptLanguageCode() + "/title-" + std::to_string(number));
   AudioClipExtensions::PlaySound(_prompt);
