@@ -41,6 +41,8 @@ Task ActionsUtils::MoveOverSpeed(Ref<Object> objectToMove, Vec2 end, float speed
   while (objectToMove) {
     const Vec2 way = end - objectToMove->Position();
     const float step = speed * Time::Delta();
+    // Ends on the move that lands rather than on a later test for arrival: read back through a parent's transform,
+    // the goal may come out a hair away from `end`, and such a test might never pass.
     if (length(way) <= step) co_return objectToMove->SetPosition(end);
     objectToMove->SetPosition(objectToMove->Position() + normalize(way) * step);
     co_await EndOfFrame();

@@ -14,6 +14,8 @@ class InlineImage : public engine::Image {
     if (!sprite) return;
     engine::RectTransform& rect = GetObject().Rect();
     const float width = rect.Width();
+    // Only the height is set, and as a size: writing the width back into a stretched rectangle's size delta would
+    // widen it again every frame.
     rect.SetSize(engine::kVertical, sprite.Size().y * width / sprite.Size().x);
   }
 };
