@@ -81,6 +81,7 @@ void BundlesNamesHolder::BeginDownload() {
   progressCalculation.clear();
   dictionaryOfLoadedBundles.erase(packName);
   Bundle::UnloadAll();
+  // A level that failed or was refused would otherwise hold the pack up behind it for good.
   Queue().DropFailedHead();
   for (const std::string& name : bundleNames) StartRoutine(LoadOrDownloadGameScene(AsciiLower(name), packName));
 }
@@ -138,6 +139,7 @@ void BundlesNamesHolder::ShowProgress(const std::string& bundleKeyName, float pr
 Task BundlesNamesHolder::CheckPackBundlesCoroutine() {
   float arrived = 0;
   for (bool running = true; running;) {
+    // As for a fresh download: nothing else moves a queue that stands behind a failed level.
     Queue().DropFailedHead();
     arrived = QueuedProgress();
     running = !Queue().queueObjects.empty() && arrived != kLevelsPerPack;

@@ -153,6 +153,37 @@ TEST_F(PackJourney, ALevelOvertakesAPackWithoutFailingIt) {
   EXPECT_EQ(CloseAlert(), "");
 }
 
+// The storage check leaves a refused level at the head of the queue, where it must hold up no pack.
+TEST_F(PackJourney, ALevelRefusedForWantOfRoomHoldsUpNoPack) {
+  const auto refuseTheNextLevel = [this] {
+    VisitGallery("space");
+    TapLevel("space", 2);
+    ASSERT_TRUE(AwaitScene("space-level-2"));
+    LevelPlayer(*app).PlayToPopup();
+    ScriptedDevice::Current().freeMB = 100;
+    Tap(Named("next"));
+    ASSERT_EQ(AwaitAlert(), "Insufficient storage space");
+    ScriptedDevice::Current().freeMB = 8192;
+    Tap(Named("back"));
+    ASSERT_TRUE(Reach("Gallery"));
+    StepSeconds(3);
+    ReturnToMenu();
+  };
+  OpenMenu();
+  DownloadToGallery("space");
+  StepSeconds(3);
+  ReturnToMenu();
+
+  // While a pack is on its way, which the menu takes up again on return,
+  StallSweets();
+  refuseTheNextLevel();
+  server.Release();
+  EXPECT_TRUE(AwaitNetwork([] { return CachedLevels(Pack::Sweets) == 12; }));
+  // and before a pack is tapped.
+  refuseTheNextLevel();
+  DownloadToGallery("fairytales");
+}
+
 TEST_F(PackJourney, AChangedChecksumFetchesJustThatBundleAgain) {
   OpenMenu();
   DownloadToGallery("sweets");
