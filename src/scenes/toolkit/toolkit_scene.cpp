@@ -15,6 +15,8 @@ using namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine;
 namespace {
 
 constexpr float kShowcaseY = 14;
+// The grid at its largest, with a margin: an upright window shrinks the canvas to keep it whole.
+constexpr Vec2 kCanvasReference{1440, 1080};
 
 constexpr struct {
   const char* caption;
@@ -78,6 +80,9 @@ void BuildToolkitScene() {
   Object::Create("Files").Add<EngineUtils::BigFileTransfer>();
   Object& canvas = Object::Create("Canvas");
   MakeCanvas(canvas);
+  auto& scaler = canvas.Get<CanvasScaler>();
+  scaler.referenceResolution = kCanvasReference;
+  scaler.matchMode = CanvasScaler::MatchMode::Expand;
   AddHeader(canvas);
   AddCards(canvas);
 }
