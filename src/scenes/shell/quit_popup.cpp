@@ -26,7 +26,7 @@ constexpr Vec2 kCardSize{1000, 620};
 constexpr Vec2 kCardPosition{0, -130};
 constexpr float kAnswerSpread = 170;
 // Card and mascot with a margin: the canvas shrinks to keep this whole on a narrow, upright window.
-constexpr Vec2 kPopupReference{1200, 1080};
+constexpr float kPopupWidth = 1200;
 // Below the lowest screen edge of any window up to three times as high as wide.
 constexpr float kHiddenPosition = -2000;
 
@@ -67,9 +67,7 @@ Button& AddAnswer(Object& card, std::string name, std::string_view picture, std:
 
 Image& AddBlackout(Object& root) {
   MakeCanvas(root, kSortingOrder, RenderMode::ScreenSpaceOverlay);
-  auto& scaler = root.Get<CanvasScaler>();
-  scaler.referenceResolution = kPopupReference;
-  scaler.matchMode = CanvasScaler::MatchMode::Expand;
+  KeepWidth(root, kPopupWidth);
   root.Get<GraphicRaycaster>().enabled = false;
   root.Add<PopCloser>();
   return root.Add<Image>(kDusk);

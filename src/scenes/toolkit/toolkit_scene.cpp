@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kShowcaseY = 14;
 // The grid at its largest, with a margin: an upright window shrinks the canvas to keep it whole.
-constexpr Vec2 kCanvasReference{1440, 1080};
+constexpr float kCanvasWidth = 1440;
 
 constexpr struct {
   const char* caption;
@@ -80,9 +80,7 @@ void BuildToolkitScene() {
   Object::Create("Files").Add<EngineUtils::BigFileTransfer>();
   Object& canvas = Object::Create("Canvas");
   MakeCanvas(canvas);
-  auto& scaler = canvas.Get<CanvasScaler>();
-  scaler.referenceResolution = kCanvasReference;
-  scaler.matchMode = CanvasScaler::MatchMode::Expand;
+  KeepWidth(canvas, kCanvasWidth);
   AddHeader(canvas);
   AddCards(canvas);
 }
