@@ -1,8 +1,10 @@
 #include "content/asset_bundle_manager.h"
 #include "content/background_downloader.h"
 #include "content/test_panel_items.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/store/files.h"
+#include "engine/ui/button.h"
 #include "support/delivery_fixture.h"
 #include "support/shots.h"
 
@@ -12,6 +14,19 @@ using EngineUtils::AssetBundleManager;
 namespace {
 
 using BundleScenes = DeliveryTest;
+
+TEST_F(BundleScenes, EveryButtonOfTheBenchesIsOnAnUprightScreen) {
+  settings.width = 1080;
+  settings.height = 1920;
+  for (const char* scene : {"BundleTest", "BundleIcons", "BackgroundDownload"}) {
+    SCOPED_TRACE(scene);
+    Start(scene);
+    const Rect view = Camera::Main().View();
+    for (const Button* button : Scenes::FindAll<Button>()) {
+      EXPECT_EQ(view.Union(button->GetObject().FindRect()->WorldRect()), view) << button->GetObject().name;
+    }
+  }
+}
 
 TEST_F(BundleScenes, TheTestPanelLoadsARowAndAWholePack) {
   Start("BundleTest");

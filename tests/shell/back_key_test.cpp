@@ -1,4 +1,5 @@
 #include "engine/input/event_system.h"
+#include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "scenes/shell/quit_popup.h"
 #include "shell/escape_button_click_handler.h"
@@ -49,6 +50,28 @@ TEST_F(BackKeyTest, ShowingInterruptsAHideAndTheKeyThenHidesAgain) {
   PressBack();
   EXPECT_FALSE(popup.IsPopupShowed());
   EXPECT_EQ(ObjectAt(Named("Main menu")), &Named("Main menu"));
+}
+
+TEST_F(BackKeyTest, TheQuitPopupFitsEveryScreenAndHidesBelowIt) {
+  for (const auto& [width, height] : {std::pair{1440, 1080}, {2400, 1080}, {1080, 1920}, {720, 1600}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    settings.width = width;
+    settings.height = height;
+    Start("AudioTest");
+    auto& popup = AddQuitPopup();
+    const Rect view = Camera::Main().View();
+    const auto onScreen = [](const Object& object) { return object.FindRect()->WorldRect(); };
+    popup.ShowPopup();
+    StepSeconds(1);
+    Text& question = Named("quit-title").Get<Text>();
+    const Rect words = question.GetObject().LocalToWorld().Bounds(question.TextBounds());
+    for (const Rect shown : {onScreen(Named("card")), onScreen(Named("mascot")), words}) {
+      EXPECT_EQ(view.Union(shown), view);
+    }
+    popup.HidePopup();
+    StepSeconds(1);
+    EXPECT_FALSE(view.Overlaps(onScreen(Named("card"))));
+  }
 }
 
 TEST_F(BackKeyTest, TheQuitPopupAsksInTheDeviceLanguageAndQuitsOnlyOnAccept) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -105,16 +106,23 @@ TEST_F(ToolkitSceneTest, ItsLayersDrawAnOrderAndOneGivesItUp) {
 
 TEST_F(ToolkitSceneTest, ItsAdaptersFitTheScreen) {
   const struct {
-    int width;
+    int width, height;
     float backScale, cardsScale, arrowX;
-  } screens[] = {{1440, 0.75f, 1.15f, 46}, {1728, 1, 1, 96}, {2400, 1, 1.2f, 46}};
+  } screens[] = {{1440, 1080, 0.75f, 1.15f, 46},
+                 {1728, 1080, 1, 1, 96},
+                 {2400, 1080, 1, 1.2f, 46},
+                 {1080, 1920, 0.75f, 1.15f, 96}};
   for (const auto& screen : screens) {
-    SCOPED_TRACE(screen.width);
-    Open(screen.width, 1080);
-    KeepShot(fmt::format("toolkit-{}", screen.width));
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    Open(screen.width, screen.height);
+    KeepShot(fmt::format("toolkit-{}x{}", screen.width, screen.height));
     EXPECT_EQ(Named("back").localScale.x, screen.backScale);
     EXPECT_EQ(Named("cards").localScale.x, screen.cardsScale);
     EXPECT_NEAR(Named("right").LocalPosition().x, screen.arrowX, 0.01);
+    const Rect view = Camera::Main().View();
+    for (const Object* card : Named("cards").Children()) {
+      EXPECT_EQ(view.Union(card->FindRect()->WorldRect()), view) << card->name;
+    }
   }
   EXPECT_EQ(Named("stretched").Rect().Size(), Vec2(56, 56));
   EXPECT_NEAR(Named("inline").Rect().Height(), 84, 5);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Color kPaper = Color::Hex(0xe9f4ff);
 constexpr Vec2 kButtonSize{400, 100};
+// The widest bench, with a margin: a narrower window shrinks it rather than cut it off.
+constexpr float kBenchWidth = 1440;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ Object& AddWorkbench(std::string heading) {
   AddEventSystem();
   Object& canvas = Object::Create("Canvas");
   MakeCanvas(canvas);
+  KeepWidth(canvas, kBenchWidth);
   canvas.Add<OnScreenClicked>();
   AddLabel(canvas, "heading", std::move(heading), 60, kPlainInk).GetObject().Rect().Place(kTop, {0, -80}, {1300, 100});
   AddWorkbenchButton(canvas, "Main menu", {0, -450}, {canvas.Add<MyRoutine>(), &MyRoutine::Delay});

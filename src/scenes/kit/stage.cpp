@@ -28,3 +28,9 @@ Canvas& MakeCanvas(Object& root, int sortingOrder, RenderMode mode) {
   canvas.sortingOrder = sortingOrder;
   return canvas;
 }
+
+void KeepWidth(Object& root, float leastWidth) {
+  auto& scaler = root.Get<CanvasScaler>();
+  scaler.matchMode = CanvasScaler::MatchMode::Expand;
+  scaler.referenceResolution = {leastWidth, 1080};
+}

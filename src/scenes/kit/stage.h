@@ -16,3 +16,6 @@ engine::EventSystem& AddEventSystem();
 // Makes `root` a canvas that is 1080 units high and takes presses.
 engine::Canvas& MakeCanvas(engine::Object& root, int sortingOrder = 0,
                            engine::RenderMode mode = engine::RenderMode::ScreenSpaceCamera);
+// Keeps at least `leastWidth` units across the canvas on `root`: a window narrower than that shrinks the whole
+// canvas, which stays 1080 units high on any other.
+void KeepWidth(engine::Object& root, float leastWidth);

@@ -11,7 +11,7 @@ namespace {
 
 // Above the pieces, however often they have been picked up.
 constexpr int kButtonsOrder = 5000;
-constexpr Vec2 kNarrowestCanvas{1440, 1080};
+constexpr float kNarrowestCanvas = 1440;
 
 // Each popup button stands on an arm that turns about a point below the screen. It swings in from the outside, so that
 // it never passes over the picture.
@@ -45,9 +45,7 @@ void BuildFinalPopup() {
   Object& object = Object::Create("final-popup");
   MakeCanvas(object, kButtonsOrder);
   // In a narrow window the buttons shrink with the picture, and so stay on screen.
-  auto& scaler = object.Get<CanvasScaler>();
-  scaler.matchMode = CanvasScaler::MatchMode::Expand;
-  scaler.referenceResolution = kNarrowestCanvas;
+  KeepWidth(object, kNarrowestCanvas);
   auto& popup = object.Add<FinalPopupController>();
   popup.replayButton = AddSwingingButton(object, "replay", -1);
   popup.replayButtonPivot = popup.replayButton->GetObject().Parent();

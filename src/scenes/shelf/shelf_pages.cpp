@@ -25,9 +25,7 @@ constexpr float kCloseSize = 120;
 Object& AddPageRoot(std::string canvasName, float leastWidth) {
   Object& canvas = Object::Create(std::move(canvasName));
   MakeCanvas(canvas);
-  auto& scaler = canvas.Get<CanvasScaler>();
-  scaler.matchMode = CanvasScaler::MatchMode::Expand;
-  scaler.referenceResolution.x = leastWidth;
+  KeepWidth(canvas, leastWidth);
   Object& root = canvas.AddChild("shelf");
   root.Rect().Stretch();
   return root;

@@ -25,6 +25,10 @@ constexpr Vec2 kCardSize{1000, 620};
 // The card hangs low, so that card and mascot together are centred.
 constexpr Vec2 kCardPosition{0, -130};
 constexpr float kAnswerSpread = 170;
+// Card and mascot with a margin: the canvas shrinks to keep this whole on a narrow, upright window.
+constexpr float kPopupWidth = 1200;
+// Below the lowest screen edge of any window up to three times as high as wide.
+constexpr float kHiddenPosition = -2000;
 
 Object& AddCard(Object& panel) {
   Object& card = panel.AddChild("card");
@@ -63,6 +67,7 @@ Button& AddAnswer(Object& card, std::string name, std::string_view picture, std:
 
 Image& AddBlackout(Object& root) {
   MakeCanvas(root, kSortingOrder, RenderMode::ScreenSpaceOverlay);
+  KeepWidth(root, kPopupWidth);
   root.Get<GraphicRaycaster>().enabled = false;
   root.Add<PopCloser>();
   return root.Add<Image>(kDusk);
@@ -77,7 +82,7 @@ Object& BuildQuitPopup(Object& parent) {
 
   auto& popup = panel.Add<QuitGamePopup>();
   popup.blackout = blackout;
-  popup._hidePosition = -1100;
+  popup._hidePosition = kHiddenPosition;
   popup.acceptButton = AddAnswer(card, "quit-accept", "ui/accept", "yes", -kAnswerSpread);
   popup.declineButton = AddAnswer(card, "quit-decline", "ui/decline", "no", kAnswerSpread);
   popup.acceptButton->onClick.Add(popup, &QuitGamePopup::OnAcceptClick);

@@ -15,6 +15,8 @@ using namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine;
 namespace {
 
 constexpr float kShowcaseY = 14;
+// The grid at its largest, with a margin: an upright window shrinks the canvas to keep it whole.
+constexpr float kCanvasWidth = 1440;
 
 constexpr struct {
   const char* caption;
@@ -78,6 +80,7 @@ void BuildToolkitScene() {
   Object::Create("Files").Add<EngineUtils::BigFileTransfer>();
   Object& canvas = Object::Create("Canvas");
   MakeCanvas(canvas);
+  KeepWidth(canvas, kCanvasWidth);
   AddHeader(canvas);
   AddCards(canvas);
 }
