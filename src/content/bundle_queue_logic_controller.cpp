@@ -153,6 +153,11 @@ BundleQueueLogicController::Entry BundleQueueLogicController::FindQueued(const s
   return found == queueObjects.end() ? nullptr : *found;
 }
 
+bool BundleQueueLogicController::IsBeingLoaded(const std::string& key) const {
+  const auto entry = FindQueued(key);
+  return entry && !entry->HasGivenUp();
+}
+
 void BundleQueueLogicController::UnloadHeld(const std::string& key) const {
   if (const Entry entry = FindHeld(key)) entry->UnloadBundle();
 }

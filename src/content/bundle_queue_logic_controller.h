@@ -41,6 +41,8 @@ class BundleQueueLogicController : public engine::Component {
   // Null when there is none.
   Entry FindHeld(const std::string& key) const;
   Entry FindQueued(const std::string& key) const;
+  // Queued and not given up: ended requests say nothing to their caller when refused.
+  bool IsBeingLoaded(const std::string& key) const;
   // For those who only fill the cache.
   void UnloadHeld(const std::string& key) const;
   // Whether the failure just reported for `key` only made way for another bundle.

@@ -1,6 +1,7 @@
 #include "gameplay/final_popup_controller.h"
 
 #include "content/bundle_content_manager.h"
+#include "content/bundle_queue_logic_controller.h"
 #include "content/no_internet_alert.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
@@ -97,23 +98,34 @@ Task FinalPopupController::LoadOrDownloadGameScene(std::string sceneName) {
     log::Info("LOADING FROM BUILT IN");
     OpenLevel(sceneName);
   } else if (BundleContentManager::IsBundleDownloaded(sceneName)) {
-    LoadFromCache(sceneName);
+    co_await LoadFromCache(sceneName);
   } else {
     GoBackToGallery();
   }
 }
 
-void FinalPopupController::LoadFromCache(const std::string& sceneName) {
+Task FinalPopupController::LoadFromCache(std::string sceneName) {
   const std::string key = BundleKeyOf(sceneName);
   const auto onLoaded = [this, sceneName, key](Ref<Bundle> bundle) {
     // The child may have gone back meanwhile.
     if (sceneName != _sceneNameToLoad) return;
+    _isFetching = false;
     _nextLevel = StartRoutine(OnCompleteDownload(bundle, BundleContentManager::IsBundleDownloaded(sceneName)));
     BundleContentManager::Instance->UnloadAllBundles({key});
   };
   log::Info("{} requested", key);
+  _isFetching = true;
   BundleContentManager::Instance->AddBundleInFrontOfQueee(key, CacheNameOf(sceneName), nullptr, {*this, onLoaded},
                                                           {*this, ShowNoInternetAlert});
+  // A front insert takes a frame.
+  co_await NextFrame();
+  co_await NextFrame();
+  co_await Until([this, key] { return !_isFetching || !BundleQueueLogicController::Instance->IsBeingLoaded(key); });
+  if (!std::exchange(_isFetching, false)) co_return;
+  // Refused or failed, with whatever alert was due: the popup comes back, or the child would have no way on.
+  BundleQueueLogicController::Instance->DropFailedHead();
+  _sceneNameToLoad.clear();
+  co_await ShowFinalPopup();
 }
 
 Task FinalPopupController::OnCompleteDownload(Ref<Bundle> bundle, bool isCashed) {

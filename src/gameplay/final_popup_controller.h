@@ -40,7 +40,7 @@ class FinalPopupController : public engine::Component {
   void ReplayButtonClick();
   void NextButtonClick();
   engine::Task LoadOrDownloadGameScene(std::string sceneName);
-  void LoadFromCache(const std::string& sceneName);
+  engine::Task LoadFromCache(std::string sceneName);
   engine::Task OnCompleteDownload(engine::Ref<engine::Bundle> bundle, bool isCashed);
   void OpenLevel(const std::string& sceneNameOrPath);
 
@@ -48,5 +48,6 @@ class FinalPopupController : public engine::Component {
   engine::Sequence _showSequence;
   bool _rewind = false;
   std::string _sceneNameToLoad;
+  bool _isFetching = false;
   engine::Routine _nextLevel;
 };

@@ -184,6 +184,24 @@ TEST_F(PackJourney, ALevelRefusedForWantOfRoomHoldsUpNoPack) {
   DownloadToGallery("fairytales");
 }
 
+// A next level that cannot be opened leaves the popup on the finished picture, so the child can try again.
+TEST_F(PackJourney, ANextLevelRefusedForWantOfRoomCanBeAskedForAgainFromThePopup) {
+  OpenMenu();
+  DownloadToGallery("space");
+  TapLevel("space", 2);
+  ASSERT_TRUE(AwaitScene("space-level-2"));
+  LevelPlayer player(*app);
+  player.PlayToPopup();
+  ScriptedDevice::Current().freeMB = 100;
+  Tap(Named("next"));
+  ASSERT_EQ(AwaitAlert(), "Insufficient storage space");
+  ScriptedDevice::Current().freeMB = 8192;
+  player.AwaitPopup();
+  Tap(Named("next"));
+  EXPECT_TRUE(AwaitScene("space-level-3"));
+  EXPECT_EQ(CloseAlert(), "");
+}
+
 TEST_F(PackJourney, AChangedChecksumFetchesJustThatBundleAgain) {
   OpenMenu();
   DownloadToGallery("sweets");

@@ -23,11 +23,6 @@ constexpr int kFetchAttempts = 2;
 
 std::string PackOfGrid(std::string_view gridName) { return ReplaceAll(AsciiLower(gridName.substr(1)), "(clone)", ""); }
 
-bool IsBeingLoaded(const std::string& bundleKey) {
-  const auto entry = BundleQueueLogicController::Instance->FindQueued(bundleKey);
-  return entry && !entry->HasGivenUp();
-}
-
 bool HasArrived(const std::string& bundleKey) {
   const auto entry = BundleQueueLogicController::Instance->FindHeld(bundleKey);
   return entry && entry->progress == 1;
@@ -66,7 +61,7 @@ Task GameButton::Fetch() {
     // A front insert takes a frame.
     co_await NextFrame();
     co_await NextFrame();
-    co_await Until([&] { return !_isFetching || !IsBeingLoaded(key); });
+    co_await Until([&] { return !_isFetching || !BundleQueueLogicController::Instance->IsBeingLoaded(key); });
     if (!_isFetching) co_return;
     // Being cached is not enough: the storage check refuses cached bundles too, and would alert again.
     if (!HasArrived(key)) break;
