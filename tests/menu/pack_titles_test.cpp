@@ -46,6 +46,25 @@ TEST_F(PackTitlesTest, ABendPutsEachLetterOnTheArcAndDoesNotAddUp) {
   EXPECT_EQ(text.Info().meshes[0].vertices, unbent);
 }
 
+TEST_F(PackTitlesTest, TheGradientRunsFromTheFirstLetterToTheLastAndHalvesRoundToEven) {
+  auto& text = MakeCanvas().AddChild("title").Add<Text>();
+  text.text = "a b";
+  text.GetObject().Rect().sizeDelta = {400, 100};
+  auto& curve = text.GetObject().Add<RichTextCurve>();
+  curve.gradientText.keys = {{0, {0.5f, 126.5f / 255, 0.5f / 255, 1}}, {1, {-0.1f, 2.5f / 255, 1.2f, 0.498f}}};
+  curve.colorUpdated = true;
+  curve.Build();
+
+  const TextInfo& info = text.Info();
+  const auto corner = [&](int character, int vertex) {
+    const CharacterInfo& letter = info.characters[character];
+    return info.meshes[letter.materialIndex].colors[letter.vertexIndex + vertex];
+  };
+  const Color32 left{128, 126, 0, 255}, right{0, 2, 255, 127};
+  for (int vertex : {0, 1}) EXPECT_EQ(corner(0, vertex), left) << vertex;
+  for (int vertex : {2, 3}) EXPECT_EQ(corner(2, vertex), right) << vertex;
+}
+
 TEST_F(PackTitlesTest, LanguagesPlaceTitlesAndShadowsFollow) {
   struct Case {
     const char *code, *pack;

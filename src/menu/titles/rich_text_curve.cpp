@@ -1,8 +1,19 @@
 #include "menu/titles/rich_text_curve.h"
 
+#include <cmath>
 #include <span>
 
 using namespace engine;
+
+namespace {
+
+// A channel that lands halfway between two bytes goes to the even one, which is how the title colours were chosen.
+Color32 GradientBytes(const Color& color) {
+  const auto byte = [](float channel) { return uint8_t(std::nearbyint(Clamp01(channel) * 255)); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+}  // namespace
 
 void RichTextCurve::Build() {
   _scaleText = GetObject().Rect().Width() / 2;
@@ -43,6 +54,6 @@ Affine RichTextCurve::MoveOntoArc(float middle) const {
 void RichTextCurve::ColorCharacter(CharacterData character) {
   const float count = float(Info().characters.size());
   const std::span colors = std::span(Info().meshes[character.materialIndex].colors).subspan(character.vertexIndex, 4);
-  colors[0] = colors[1] = gradientText.Evaluate(float(character.index) / count).ToBytes();
-  colors[2] = colors[3] = gradientText.Evaluate(float(character.index + 1) / count).ToBytes();
+  colors[0] = colors[1] = GradientBytes(gradientText.Evaluate(float(character.index) / count));
+  colors[2] = colors[3] = GradientBytes(gradientText.Evaluate(float(character.index + 1) / count));
 }
