@@ -158,6 +158,13 @@ bool BundleQueueLogicController::IsBeingLoaded(const std::string& key) const {
   return entry && !entry->HasGivenUp();
 }
 
+Task BundleQueueLogicController::AwaitAnswer(std::string key, std::function<bool()> answered) {
+  // A front insert takes a frame.
+  co_await NextFrame();
+  co_await NextFrame();
+  co_await Until([&] { return answered() || !Instance || !Instance->IsBeingLoaded(key); });
+}
+
 void BundleQueueLogicController::UnloadHeld(const std::string& key) const {
   if (const Entry entry = FindHeld(key)) entry->UnloadBundle();
 }

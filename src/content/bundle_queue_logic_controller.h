@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ class BundleQueueLogicController : public engine::Component {
   Entry FindQueued(const std::string& key) const;
   // Queued and not given up: ended requests say nothing to their caller when refused.
   bool IsBeingLoaded(const std::string& key) const;
+  // After a front insert of `key`: waits until `answered`, or until the queue has ended the request without a word.
+  static engine::Task AwaitAnswer(std::string key, std::function<bool()> answered);
   // For those who only fill the cache.
   void UnloadHeld(const std::string& key) const;
   // Whether the failure just reported for `key` only made way for another bundle.

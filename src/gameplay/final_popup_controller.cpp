@@ -117,10 +117,7 @@ Task FinalPopupController::LoadFromCache(std::string sceneName) {
   _isFetching = true;
   BundleContentManager::Instance->AddBundleInFrontOfQueee(key, CacheNameOf(sceneName), nullptr, {*this, onLoaded},
                                                           {*this, ShowNoInternetAlert});
-  // A front insert takes a frame.
-  co_await NextFrame();
-  co_await NextFrame();
-  co_await Until([this, key] { return !_isFetching || !BundleQueueLogicController::Instance->IsBeingLoaded(key); });
+  co_await BundleQueueLogicController::AwaitAnswer(key, [this] { return !_isFetching; });
   if (!std::exchange(_isFetching, false)) co_return;
   // Refused or failed, with whatever alert was due: the popup comes back, or the child would have no way on.
   BundleQueueLogicController::Instance->DropFailedHead();

@@ -58,10 +58,7 @@ Task GameButton::Fetch() {
     BundleContentManager::Instance->AddBundleInFrontOfQueee(key, CacheNameOf(_sceneNameToLoad), nullptr,
                                                             {*this, &GameButton::OnBundleLoaded},
                                                             {*this, &GameButton::OnBundleFailed});
-    // A front insert takes a frame.
-    co_await NextFrame();
-    co_await NextFrame();
-    co_await Until([&] { return !_isFetching || !BundleQueueLogicController::Instance->IsBeingLoaded(key); });
+    co_await BundleQueueLogicController::AwaitAnswer(key, [this] { return !_isFetching; });
     if (!_isFetching) co_return;
     // Being cached is not enough: the storage check refuses cached bundles too, and would alert again.
     if (!HasArrived(key)) break;
