@@ -114,9 +114,10 @@ TEST_F(TextLayoutTest, AParagraphThatReadsFromTheRightStartsThereWhenAskedTo) {
 
   const TextFormat arabic{.text = "مرحبا", .alignment = TextAlignment::TopRight, .alignsToReadingSide = true};
   EXPECT_NEAR(InkSpan(LayOut(arabic, {400, 200}), 0).first, 0, 8);
-  for (const TextFormat& keeps : {TextFormat{.text = "שלום", .alignment = TextAlignment::Left},
-                                  TextFormat{.text = "םולש", .visualOrder = true, .alignment = TextAlignment::Left,
-                                             .alignsToReadingSide = true}}) {
+  for (const TextFormat& keeps :
+       {TextFormat{.text = "שלום", .alignment = TextAlignment::Left},
+        TextFormat{
+            .text = "םולש", .visualOrder = true, .alignment = TextAlignment::Left, .alignsToReadingSide = true}}) {
     EXPECT_NEAR(InkSpan(LayOut(keeps, {400, 200}), 0).first, 0, 8) << keeps.text;
   }
 }
