@@ -6,7 +6,8 @@
 
 void StorageAlertTexts::Created() {
   engine::locale::LanguageChanged().Add(*this, &StorageAlertTexts::Refresh);
-  Refresh();
+  // The downloader's own texts are the English ones: only another language needs the catalogue.
+  if (engine::locale::CurrentLanguageCode() != "en") Refresh();
 }
 
 void StorageAlertTexts::Refresh() {
