@@ -129,15 +129,13 @@ void PreferenceStore::Write(const std::string& key) {
 
 void PreferenceStore::WriteWaiting() {
   std::vector<std::string> caughtUp;
-  for (auto key = _waiting.begin(); key != _waiting.end();) {
-    if (Store(*key) != SQLITE_DONE) {
-      ++key;
-      continue;
-    }
-    caughtUp.push_back(*key);
-    key = _waiting.erase(key);
-  }
-  if (!caughtUp.empty()) log::Info("Stored the preferences that had waited for the disk: {}", fmt::join(caughtUp, ", "));
+  std::erase_if(_waiting, [&](const std::string& key) {
+    const bool written = Store(key) == SQLITE_DONE;
+    if (written) caughtUp.push_back(key);
+    return written;
+  });
+  if (caughtUp.empty()) return;
+  log::Info("Stored the preferences that had waited for the disk: {}", fmt::join(caughtUp, ", "));
 }
 
 int PreferenceStore::Store(const std::string& key) {

@@ -11,9 +11,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The database behind Prefs. When the disk refuses a write, that is logged, the value holds in memory, and the key waits
-// to be written again. A waiting key is always written with its latest value, or deleted if that is its latest state,
-// so an older value can never overtake a newer one.
+// The database behind Prefs. When the disk refuses a write, that is logged, the value holds in memory, and the key
+// waits to be written again. A waiting key is always written with its latest value, or deleted if that is its latest
+// state, so an older value can never overtake a newer one.
 class PreferenceStore {
  public:
   // Sets a damaged file aside and starts empty. Throws std::runtime_error when the file cannot be written at all.
