@@ -17,11 +17,11 @@ struct RunPreferences : PreferenceStore, System {
   RunPreferences() : PreferenceStore(ClaimedDataFolder() / "preferences.db") {}
   ~RunPreferences() override { WriteWaiting(); }
 
+  // The wait starts over while nothing waits, so that a value refused just now is not tried again at once.
   void Run(Phase phase) override {
-    if (phase != Phase::EndOfFrame) return;
-    const bool isTime = Time::RealNow() >= _nextTry;
-    if (isTime || !AnyWaiting()) _nextTry = Time::RealNow() + kRetrySeconds;
-    if (isTime && AnyWaiting()) WriteWaiting();
+    if (phase != Phase::EndOfFrame || (AnyWaiting() && Time::RealNow() < _nextTry)) return;
+    _nextTry = Time::RealNow() + kRetrySeconds;
+    if (AnyWaiting()) WriteWaiting();
   }
   void ApplicationPaused(bool paused) override {
     if (paused) WriteWaiting();
