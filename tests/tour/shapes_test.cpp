@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/store/prefs.h"
 #include "support/game_test.h"
 #include "support/gate_solver.h"
@@ -17,8 +18,10 @@ namespace {
 
 // The components by which a child or a parent presses an object.
 constexpr std::string_view kPressables[] = {"Button", "GameButton", "CategoryGameButton", "ButtonController"};
-// What a child's finger surely hits, in units of a canvas whose short side is 1080 units.
+// What a child's finger surely hits, in units of the 4:3 view that the child's screens are drawn for. That view fills
+// the height of a landscape window and the width of an upright one.
 constexpr float kFingerUnits = 120;
+constexpr Vec2 kLandscapeView{1440, 1080};
 // Presses that only a parent makes, who may aim finer.
 constexpr std::string_view kParentsOnly[] = {"Parental Gate", "parents-button"};
 constexpr float kRounding = 0.5f;
@@ -55,32 +58,47 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     settings.height = GetParam().height;
   }
 
-  // Every pressable object that a press can reach lies whole in the window, is not covered in its middle and is large
-  // enough for a finger; those named can be reached.
+  // Every object that a press can reach lies whole in the window and is large enough for a finger, and no two buttons
+  // overlap; those named can be reached.
   void ExpectWholeAndReachable(std::initializer_list<std::string_view> expected) {
     HitMap hits;
     std::vector<std::string> reached;
+    std::vector<const Object*> buttons;
     Scenes::Top().Visit(false, [&](Object& object) {
       if (!IsPressable(object) && !object.Find<Collider>()) return;
       if (!hits.Nearest(object, Camera::Main().WorldToScreen(object.Position()))) return;
       reached.push_back(object.name);
-      if (IsPressable(object)) ExpectWhole(object);
+      ExpectWhole(object);
+      // Slots take what is dropped on them, and overlap by design; a layer over the whole window closes what lies on
+      // it.
+      if (IsPressable(object) && !SpansTheWindow(object)) buttons.push_back(&object);
     });
+    ExpectApart(buttons);
     for (const std::string_view name : expected) EXPECT_THAT(reached, testing::Contains(name)) << Scenes::ActiveName();
   }
 
-  void ExpectWhole(const Object& object) {
+  static void ExpectWhole(const Object& object) {
     const Rect rect = ScreenRect(object);
-    const Rect window{{}, Screen::Size()};
-    const Rect roomy = window.Grown(kRounding);
-    EXPECT_TRUE(roomy.Contains(rect.min) && roomy.Contains(rect.max)) << Described(object) << " is cut by the window";
-    // A layer over the whole window closes what lies on it.
-    if (rect.Grown(kRounding).Contains(window.min) && rect.Grown(kRounding).Contains(window.max)) return;
-    const Object* middle = PressMap().At(rect.Center());
-    EXPECT_TRUE(middle && middle->IsUnder(object)) << Described(object) << " is covered in its middle";
-    const float shortSide = std::min(Screen::Width(), Screen::Height());
-    const float units = std::min(rect.Width(), rect.Height()) * 1080 / shortSide;
+    const Rect window = Rect{{}, Screen::Size()}.Grown(kRounding);
+    EXPECT_TRUE(window.Contains(rect.min) && window.Contains(rect.max)) << Described(object) << " is cut by the window";
+    const float pixelsPerUnit = std::min(Screen::Width() / kLandscapeView.x, Screen::Height() / kLandscapeView.y);
+    const float units = std::min(rect.Width(), rect.Height()) / pixelsPerUnit;
     if (!IsParentsOnly(object)) EXPECT_GE(units + kRounding, kFingerUnits) << Described(object) << " is too small";
+  }
+
+  static bool SpansTheWindow(const Object& object) {
+    const Rect rect = ScreenRect(object).Grown(kRounding);
+    return rect.Contains({}) && rect.Contains(Screen::Size());
+  }
+
+  static void ExpectApart(const std::vector<const Object*>& buttons) {
+    for (auto one = buttons.begin(); one != buttons.end(); ++one) {
+      for (const Object* other : std::ranges::subrange(std::next(one), buttons.end())) {
+        if ((*one)->IsUnder(*other) || other->IsUnder(**one)) continue;
+        EXPECT_FALSE(ScreenRect(**one).Grown(-kRounding).Overlaps(ScreenRect(*other)))
+            << Described(**one) << " overlaps " << other->Path();
+      }
+    }
   }
 
   // Presses the object at the point that the driver reports for it.
@@ -92,6 +110,23 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
 
   void KeepShapeShot(const std::string& screen) {
     KeepShot(fmt::format("{}x{}-{}", GetParam().width, GetParam().height, screen));
+  }
+
+  // The mascot and the name that it brings, as they stand when the intro ends, lie whole in the window.
+  void VisitIntro() {
+    Restart();
+    LaunchGame();
+    std::optional<Rect> drawn;
+    ASSERT_TRUE(StepUntil([&] {
+      if (const Object* intro = Scenes::FindObject("intro")) {
+        drawn = Camera::Main().WorldToScreenMatrix().Bounds(intro->Get<Renderer>().Bounds());
+      }
+      return Scenes::ActiveName() == "MainMenu_Remaster";
+    }));
+    ASSERT_TRUE(drawn);
+    const Rect window = Rect{{}, Screen::Size()}.Grown(kRounding);
+    EXPECT_TRUE(window.Contains(drawn->min) && window.Contains(drawn->max)) << "the intro is cut by the window";
+    ASSERT_TRUE(Reach("MainMenu_Remaster"));
   }
 
   void VisitMenu() {
@@ -134,13 +169,15 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     child.AwaitPopup();
     KeepShapeShot("ending");
     ExpectWholeAndReachable({"back", "replay", "next"});
+    // Back is the smaller, as in every landscape window, and does not tower over the two that the popup offers.
+    EXPECT_LT(ScreenRect(Named("back")).Width(), ScreenRect(Named("replay")).Width());
     PressAtHit(Named("next"));
     EXPECT_TRUE(Reach("animals-level-3"));
   }
 };
 
 TEST_P(Shapes, EveryScreenShowsItsPressablesWholeAndAPressAtTheirReportedPointReachesThem) {
-  Start();
+  VisitIntro();
   VisitMenu();
   VisitGallery();
   VisitLevel();
