@@ -172,7 +172,13 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     // Back is the smaller, as in every landscape window, and does not tower over the two that the popup offers.
     EXPECT_LT(ScreenRect(Named("back")).Width(), ScreenRect(Named("replay")).Width());
     PressAtHit(Named("next"));
-    EXPECT_TRUE(Reach("animals-level-3"));
+    ASSERT_TRUE(Reach("animals-level-3"));
+    StepSeconds(1);
+    for (const char* scene : {"Gallery", "MainMenu_Remaster"}) {
+      PressAtHit(Named("back"));
+      ASSERT_TRUE(Reach(scene));
+      StepSeconds(1.5f);
+    }
   }
 };
 
