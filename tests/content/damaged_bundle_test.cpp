@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/bundle_content_manager.h"
 #include "content/bundle_names.h"
 #include "engine/bundle/bundle_cache.h"
@@ -8,6 +10,7 @@
 #include "support/level_player.h"
 
 using namespace engine;
+using testing::HasSubstr;
 
 namespace {
 
@@ -46,6 +49,14 @@ class DamagedBundle : public DeliveryTest {
     });
   }
 
+  // Those that give its address.
+  std::vector<std::string> ComplaintsAboutTheBundle() const {
+    std::vector<std::string> lines = Complaints();
+    const std::string address = server.Url(CdnPath(BundleKeyOf(kScene)));
+    std::erase_if(lines, [&](const std::string& line) { return line.find(address) == line.npos; });
+    return lines;
+  }
+
   void Serve(std::string bundle) { server.Answer(CdnPath(BundleKeyOf(kScene)), std::move(bundle)); }
 };
 
@@ -61,12 +72,14 @@ TEST_F(DamagedBundle, IsRefusedWithTheAlertUntilTheCdnServesAGoodCopyWhichPlays)
   for (const auto& [damage, bundle] : damages) {
     SCOPED_TRACE(damage);
     Serve(bundle);
-    const int refusals = Logged("would not open");
+    const std::vector<std::string> before = ComplaintsAboutTheBundle();
     TapLevel("space", 5);
     ASSERT_EQ(AwaitAlert(), "NO INTERNET");
     EXPECT_FALSE(BundleContentManager::IsBundleDownloaded(kScene));
     EXPECT_EQ(PartialFiles(), 0);
-    EXPECT_EQ(Logged("would not open"), refusals + 1);
+    const std::vector<std::string> after = ComplaintsAboutTheBundle();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_THAT(after.back(), HasSubstr("\"space-level-5\" would not open"));
   }
 
   // A copy cached before such bundles were refused is dropped, and fetched again by the same tap.
