@@ -54,7 +54,7 @@ void ShelfData::OnRequestCompleted(const WebRequest& request) {
   }
   const std::optional<MetaJson> meta = ParseJson<MetaJson>(body);
   if (!meta) {
-    log::Warning("The shelf's meta document from {} is refused: it is no JSON, or lacks its md5, root or data",
+    log::Warning("The shelf's meta document from {} is refused: it is not JSON, or lacks its md5, root or data",
                  request.Url());
     return log::Info("Invalid JSON");
   }
