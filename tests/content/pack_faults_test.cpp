@@ -42,6 +42,7 @@ class PackFault : public DeliveryTest {
 
     server.Release();
     WebRequest::SetStallTimeout(15s);
+    WebRequest::SetLeastRate({});
     DownloadToGallery("sweets");
     EXPECT_EQ(CachedLevels(Pack::Sweets), 12);
     EXPECT_EQ(PartialFiles(), 0);
@@ -68,6 +69,15 @@ TEST_F(PackFault, AStall) {
   TapWith(Fault::Stall);
   WebRequest::SetStallTimeout(2s);
   ExpectOneAlert("NO INTERNET");
+  ExpectRecovery();
+}
+
+// Never silent for long enough to count as stalled, and with the least rate's window cut from 30 s to one.
+TEST_F(PackFault, ATrickle) {
+  TapWith(Fault::Trickle);
+  WebRequest::SetLeastRate({.window = 1s});
+  ExpectOneAlert("NO INTERNET");
+  EXPECT_EQ(Logged("Operation too slow"), 1);
   ExpectRecovery();
 }
 
