@@ -15,6 +15,8 @@ constexpr double kLargestSticker = 720;
 constexpr int kDotsInFirstLevel = 8;
 constexpr int kDotsInLastLevel = 16;
 constexpr int kLevelsInPack = 12;
+// The coarse grid on which cuts are planned can misjudge a piece of a thin figure; the next best plan may fit.
+constexpr size_t kPlansTried = 6;
 
 constexpr Rgb kPaper = 0xfbfaff;
 constexpr float kContourOpacity = 0.5f;
@@ -122,14 +124,16 @@ std::string PictureDocument(const std::string& picture) {
 Level MakeLevel(const LevelEntry& entry, const Library& library) {
   const Svg svg = PictureOf(entry, library);
   const Sticker largest = Sticker::Around(svg, kLargestSticker);
-  const PuzzlePlan plan = PlanPuzzle(largest);
-  const Sticker sticker = largest.Scaled(plan.scale);
-
-  Level level{sticker.outline};
-  PaintPictures(level, svg, sticker);
+  const std::vector<PuzzlePlan> plans = PlanPuzzles(largest);
+  Level level;
+  for (size_t tried = 0; tried < std::min(plans.size(), kPlansTried) && level.restingPlaces.empty(); ++tried) {
+    const Sticker sticker = largest.Scaled(plans[tried].scale);
+    level = {sticker.outline};
+    PaintPictures(level, svg, sticker);
+    AddPuzzle(level, plans[tried]);
+  }
   AddStar(level.colourIcon, library);
   AddDots(level, entry);
-  AddPuzzle(level, plan);
   CheckLevel(level);
   return level;
 }
