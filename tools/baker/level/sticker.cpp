@@ -12,7 +12,7 @@ constexpr int kTracingMargin = 60;
 
 // A share of the picture's size. The border grows round the figure alike in every direction and fills no
 // concavity, so that legs, ears and tails stand out and a gap wider than the border stays open.
-constexpr double kBorder = 0.012;
+constexpr double kBorder = 0.006;
 // A narrower slit is closed, for the smoothed outline would cross itself there.
 constexpr double kNarrowestSlit = 0.004;
 
