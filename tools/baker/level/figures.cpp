@@ -1,7 +1,6 @@
 #include "level/figures.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 
 #include "level/paint.h"
@@ -18,14 +17,6 @@ double Area(const Polygon& polygon) {
   double twice = 0;
   for (size_t i = 0; i < polygon.size(); ++i) twice += Cross({}, polygon[i], polygon[(i + 1) % polygon.size()]);
   return std::abs(twice) / 2;
-}
-
-// Until the pictures that fail have been replaced, a failure is reported rather than refused.
-constexpr bool kRefuseFailures = false;
-
-void Refuse(const std::string& complaint) {
-  if (kRefuseFailures) throw std::runtime_error(complaint);
-  std::cerr << "warning: " << complaint << '\n';
 }
 
 // Andrew's monotone chain: one half of the hull, then the other.
@@ -72,8 +63,8 @@ double Solidity(const Mask& figure) {
 void CheckSolidity(const Polygon& outline, const Mask& figure) {
   const double outlineSolidity = Solidity(outline), figureSolidity = Solidity(figure);
   if (outlineSolidity - figureSolidity > kMostExtraSolidity) {
-    Refuse(Formatted("the outline fills the figure in: its solidity is %.3f, the figure's %.3f", outlineSolidity,
-                     figureSolidity));
+    throw std::runtime_error(Formatted("the outline fills the figure in: its solidity is %.3f, the figure's %.3f",
+                                       outlineSolidity, figureSolidity));
   }
 }
 
@@ -99,8 +90,8 @@ void CheckDistinct(const std::vector<NamedOutline>& outlines) {
     for (size_t j = 0; j < i; ++j) {
       const double overlap = Overlap(shapes[i], shapes[j]);
       if (overlap <= kMostOverlap) continue;
-      Refuse(Formatted("the outlines of %s and %s overlap by %.3f and cannot be told apart", outlines[j].name.c_str(),
-                       outlines[i].name.c_str(), overlap));
+      throw std::runtime_error(Formatted("the outlines of %s and %s overlap by %.3f and cannot be told apart",
+                                         outlines[j].name.c_str(), outlines[i].name.c_str(), overlap));
     }
   }
 }

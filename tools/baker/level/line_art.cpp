@@ -68,7 +68,8 @@ std::vector<int> Surroundings(const Mask& blobCells, const Blob& blob) {
   for (const int cell : blob) {
     const int x = cell % blobCells.width, y = cell / blobCells.width;
     for (const auto& [nextX, nextY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-      if (blobCells.Contains(nextX, nextY) && !blobCells(nextX, nextY)) around.push_back(nextY * blobCells.width + nextX);
+      if (blobCells.Contains(nextX, nextY) && !blobCells(nextX, nextY))
+        around.push_back(nextY * blobCells.width + nextX);
     }
   }
   return around;

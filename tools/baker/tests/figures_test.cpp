@@ -6,6 +6,8 @@ namespace baker {
 namespace {
 
 using testing::DoubleNear;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 // Cells of `size` set inside `inside` and clear inside `outside`, both measured from the top left corner.
 Mask Drawn(Point size, const std::vector<Box>& inside, const std::vector<Box>& outside = {}) {
@@ -34,6 +36,21 @@ TEST(Figures, OverlapComparesShapesScaledIntoOneBox) {
   EXPECT_DOUBLE_EQ(Overlap(BoxedShape(kTable), BoxedShape(Transformed(kTable, 3, {7, -2}))), 1);
   EXPECT_THAT(Overlap(BoxedShape(kSquare), BoxedShape(wide)), DoubleNear(0.5, 0.01));
   EXPECT_THAT(Overlap(BoxedShape(kSquare), BoxedShape(kTable)), DoubleNear(700 / 900.0, 0.01));
+}
+
+TEST(Figures, AnOutlineMayNotFillItsFigureIn) {
+  const Mask table = Drawn({40, 40}, {{{5, 5}, {35, 35}}}, {{{15, 15}, {25, 35}}});
+  EXPECT_NO_THROW(CheckSolidity(kTable, table));
+  EXPECT_THAT([&] { CheckSolidity(kSquare, table); }, ThrowsMessage<std::runtime_error>(HasSubstr("fills the figure")));
+}
+
+TEST(Figures, APacksOutlinesMustBeToldApart) {
+  EXPECT_NO_THROW(CheckDistinct({{"square", kSquare}, {"table", kTable}}));
+  EXPECT_THAT(
+      [] {
+        CheckDistinct({{"table", kTable}, {"square", kSquare}, {"big square", Transformed(kSquare, 2)}});
+      },
+      ThrowsMessage<std::runtime_error>(HasSubstr("square and big square")));
 }
 
 }  // namespace
