@@ -22,7 +22,7 @@ constexpr float kDarkBrightness = 0.5f;
 constexpr float kDarkBoost = 2.2f;
 
 constexpr float kEyeBrightness = 0.3f;
-constexpr double kLargestEye = 0.135;  // Of the picture's size.
+constexpr double kLargestEye = 0.14;  // Of the sticker's size, which the thin border leaves close to the picture's.
 // A pupil stands dark against a light eye or face; a patch of shade, such as a panel's shadow, does not.
 constexpr float kEyeContrast = 0.3f;
 
