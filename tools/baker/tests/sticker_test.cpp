@@ -1,5 +1,7 @@
 #include "level/sticker.h"
 
+#include "level/paint.h"
+
 #include <gmock/gmock.h>
 
 namespace baker {
@@ -44,6 +46,19 @@ TEST(Sticker, ShowsTheFigureOwnShapeWithAThinBorder) {
        true},
   };
   for (const auto& [figure, shapes, where, covered] : cases) EXPECT_EQ(Covers(shapes, where), covered) << figure;
+}
+
+TEST(Shadow, HasTheHolesAndNarrowGapsOfItsFigure) {
+  // Two legs 40 high, 12 apart, under a body; the gap between them is open at the bottom.
+  Field figure(100, 100);
+  ForEachCell(figure, [&](int x, int y) {
+    figure(x, y) = x >= 20 && x < 80 && y >= 20 && y < 80 && !(x >= 44 && x < 56 && y >= 40);
+  });
+  const Image shadow = ShadowOf(figure, 9, 14);
+  const Point corner = (SizeOf(shadow) - SizeOf(figure)) / 2.0;
+  const auto alpha = [&](int x, int y) { return int(shadow(x + corner.x, y + corner.y).a); };
+  EXPECT_EQ(alpha(50, 70), 0) << "in the gap";
+  EXPECT_GT(alpha(30, 90), 40) << "below a leg";
 }
 
 }  // namespace
