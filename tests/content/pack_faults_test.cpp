@@ -89,6 +89,15 @@ TEST_F(PackFault, TooLittleRoom) {
   ExpectRecovery();
 }
 
+TEST_F(PackFault, TooLittleRoomIsToldInTheLanguageOfTheDevice) {
+  settings.locale = "ja-JP";
+  TapWith(Fault::Hold);
+  ASSERT_TRUE(AwaitNetwork([] { return CachedLevels(Pack::Sweets) == 3; }));
+  ScriptedDevice::Current().freeMB = 100;
+  server.Release();
+  ExpectOneAlert("空き容量が足りません");
+}
+
 TEST_F(PackFault, TheDiskFillsUpInMidDownload) {
   StallMidway();
   DiskFaults disk;
