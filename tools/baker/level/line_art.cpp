@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "level/thin_bands.h"
+
 namespace baker {
 namespace {
 
@@ -102,9 +104,11 @@ Field Ink(const Field& distance, float width) {
 LineArt::LineArt(const Image& picture) {
   const Field contrast = Contrast(picture);
   Mask outlines = FindLines(contrast, kOutlines);
+  Mask details = FindLines(contrast, kDetails);
+  MergeThinBands(outlines, details, picture);
   FillEyes(outlines, picture);
   _distanceToOutline = DistanceTo(outlines);
-  _distanceToDetail = DistanceTo(FindLines(contrast, kDetails));
+  _distanceToDetail = DistanceTo(details);
 }
 
 void LineArt::DrawDetails(Image& paper, float width) const {
