@@ -77,7 +77,7 @@ void PaintPictures(Level& level, const Svg& svg, const Sticker& sticker) {
   lines.DrawOutlines(level.card, 5);
   level.colour = OnWhite(picture, shape);
   level.figure = ShapeOf(picture, kHalfCovered);
-  level.shadow = ShadowOf(shape, 9, 14);
+  level.shadow = HollowShadowOf(shape, 9, 14);
   level.lineIcon = LineIcon(picture, lines);
   level.colourIcon = Icon(picture);
 }

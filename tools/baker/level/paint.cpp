@@ -5,6 +5,8 @@ namespace {
 
 constexpr Rgb kShadowColour = 0x1c2450;
 constexpr float kShadowOpacity = 0.34f;
+// How far within its figure the shadow's hollow begins to fade in, in pixels.
+constexpr float kHollowInset = 6;
 
 Pixel Opaque(Rgb colour) { return {uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16), 255}; }
 
@@ -21,6 +23,22 @@ Field NarrowGapsOf(const Field& coverage, float width) {
   Field gaps(shape.width, shape.height);
   ForEachCell(gaps, [&](int x, int y) { gaps(x, y) = closed(x, y) && !shape(x, y); });
   return gaps;
+}
+
+// The shadow's box, measured from the figure's top left corner: room for its softness and its drop.
+Box ShadowBox(const Field& coverage, float softness, int drop) {
+  const Point margin = glm::ceil(Point(2.5 * softness, 2.5 * softness + drop));
+  return {-margin, SizeOf(coverage) + margin};
+}
+
+Field ShadeOf(const Field& coverage, float softness, int drop) {
+  const Box around = ShadowBox(coverage, softness, drop);
+  const Point shift(0, drop);
+  const Field soft = Blurred(Cropped(coverage, {around.min - shift, around.max - shift}), softness);
+  const Field gaps = Blurred(Cropped(NarrowGapsOf(coverage, softness + drop), around), 1);
+  Field shade(soft.width, soft.height);
+  ForEachCell(shade, [&](int x, int y) { shade(x, y) = soft(x, y) * (1 - gaps(x, y)) * kShadowOpacity; });
+  return shade;
 }
 
 }  // namespace
@@ -62,13 +80,17 @@ Image Silhouette(const Polygon& polygon, Point size) {
 }
 
 Image ShadowOf(const Field& coverage, float softness, int drop) {
-  const Point margin = glm::ceil(Point(2.5 * softness, 2.5 * softness + drop));
-  const Point shift(0, drop);
-  const Field soft = Blurred(Cropped(coverage, {-margin - shift, SizeOf(coverage) + margin - shift}), softness);
-  const Field gaps = Blurred(Cropped(NarrowGapsOf(coverage, softness + drop), {-margin, SizeOf(coverage) + margin}), 1);
-  Field shadow(soft.width, soft.height);
-  ForEachCell(shadow, [&](int x, int y) { shadow(x, y) = soft(x, y) * (1 - gaps(x, y)) * kShadowOpacity; });
-  return Filled(shadow, kShadowColour);
+  return Filled(ShadeOf(coverage, softness, drop), kShadowColour);
+}
+
+Image HollowShadowOf(const Field& coverage, float softness, int drop) {
+  Field shade = ShadeOf(coverage, softness, drop);
+  const Mask shape =
+      Map(Cropped(coverage, ShadowBox(coverage, softness, drop)), [](float share) { return share > 0.5f; });
+  const Field inner =
+      Blurred(Map(Shrunk(shape, kHollowInset), [](uint8_t set) { return float(set); }), kHollowInset / 2);
+  for (size_t i = 0; i < shade.cells.size(); ++i) shade.cells[i] *= 1 - inner.cells[i];
+  return Filled(shade, kShadowColour);
 }
 
 Box EvenBox(const Box& box) { return {glm::floor(box.min / 2.0) * 2.0, glm::ceil(box.max / 2.0) * 2.0}; }

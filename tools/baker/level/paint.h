@@ -28,6 +28,10 @@ Image Silhouette(const Polygon& polygon, Point size);
 
 // A soft shadow that falls `drop` pixels below the shape when both have the same middle.
 Image ShadowOf(const Field& coverage, float softness, int drop);
+// The same, but empty under the figure, where it is hidden while it lies at its full size. When the figure jumps, its
+// shadow shrinks under it, and whatever lay under a tail would show through the gap between tail and back. The hollow
+// fades in within the figure, so that no hard edge of it shows either.
+Image HollowShadowOf(const Field& coverage, float softness, int drop);
 
 // A box of whole pixels with even sides, so that a picture placed by its middle is not blurred.
 Box EvenBox(const Box& box);

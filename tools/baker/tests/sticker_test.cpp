@@ -48,17 +48,38 @@ TEST(Sticker, ShowsTheFigureOwnShapeWithAThinBorder) {
   for (const auto& [figure, shapes, where, covered] : cases) EXPECT_EQ(Covers(shapes, where), covered) << figure;
 }
 
-TEST(Shadow, HasTheHolesAndNarrowGapsOfItsFigure) {
-  // Two legs 40 high, 12 apart, under a body; the gap between them is open at the bottom.
+// Two legs 40 high, 12 apart, under a body; the gap between them is open at the bottom.
+Field Table() {
   Field figure(100, 100);
   ForEachCell(figure, [&](int x, int y) {
     figure(x, y) = x >= 20 && x < 80 && y >= 20 && y < 80 && !(x >= 44 && x < 56 && y >= 40);
   });
+  return figure;
+}
+
+// The alpha of the shadow at (x, y) of its figure.
+int AlphaAt(const Image& shadow, Point figureSize, int x, int y) {
+  const Point corner = (SizeOf(shadow) - figureSize) / 2.0;
+  return shadow(x + corner.x, y + corner.y).a;
+}
+
+TEST(Shadow, HasTheHolesAndNarrowGapsOfItsFigure) {
+  const Field figure = Table();
   const Image shadow = ShadowOf(figure, 9, 14);
-  const Point corner = (SizeOf(shadow) - SizeOf(figure)) / 2.0;
-  const auto alpha = [&](int x, int y) { return int(shadow(x + corner.x, y + corner.y).a); };
-  EXPECT_EQ(alpha(50, 70), 0) << "in the gap";
-  EXPECT_GT(alpha(30, 90), 40) << "below a leg";
+  EXPECT_EQ(AlphaAt(shadow, SizeOf(figure), 50, 70), 0) << "in the gap";
+  EXPECT_GT(AlphaAt(shadow, SizeOf(figure), 30, 90), 40) << "below a leg";
+  EXPECT_GT(AlphaAt(shadow, SizeOf(figure), 30, 45), 40) << "under a leg";
+}
+
+TEST(Shadow, OfAJumperIsEmptyUnderItsFigure) {
+  const Field figure = Table();
+  const Image shadow = HollowShadowOf(figure, 9, 14);
+  // It fades in a few pixels within the figure's edge.
+  constexpr int kFaint = 10;
+  EXPECT_LT(AlphaAt(shadow, SizeOf(figure), 50, 30), kFaint) << "under the body";
+  EXPECT_LT(AlphaAt(shadow, SizeOf(figure), 32, 60), kFaint) << "under a leg";
+  EXPECT_EQ(AlphaAt(shadow, SizeOf(figure), 50, 70), 0) << "in the gap";
+  EXPECT_GT(AlphaAt(shadow, SizeOf(figure), 30, 90), 40) << "below a leg";
 }
 
 }  // namespace
