@@ -67,6 +67,12 @@ struct DropDownData {
 };
 
 struct ForParentsData {
+  // Each picture costs a download, memory and a file, and each text its layout, so a runaway document is cut short.
+  static constexpr size_t kMaxProducts = 10;
+  static constexpr size_t kMaxAttachments = 8;
+  static constexpr size_t kMaxQuestions = 50;
+  static constexpr size_t kMaxTextBytes = 4000;
+
   std::vector<PromoData> ProductsData;
   std::shared_ptr<HomepageData> HomeData;
   std::vector<DropDownData> FaqData;
