@@ -40,6 +40,7 @@ class Shaper {
     StyledCharacter character;
     const FontFace* face = nullptr;
     int offset = 0;  // In bytes.
+    bool isAdded = false;  // Not in the text: it belongs to the character before it.
   };
 
  private:

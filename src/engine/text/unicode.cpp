@@ -18,6 +18,24 @@ void AppendUtf8(std::string& text, char32_t code) {
 
 bool IsBlank(char32_t code) { return g_unichar_isspace(code); }
 
+bool AllowsBreak(char32_t code) {
+  switch (g_unichar_break_type(code)) {
+    case G_UNICODE_BREAK_SPACE:
+    case G_UNICODE_BREAK_ZERO_WIDTH_SPACE:
+    case G_UNICODE_BREAK_IDEOGRAPHIC:
+    case G_UNICODE_BREAK_HYPHEN:
+    case G_UNICODE_BREAK_AFTER:
+    case G_UNICODE_BREAK_BEFORE_AND_AFTER:
+    case G_UNICODE_BREAK_MANDATORY:
+    case G_UNICODE_BREAK_LINE_FEED:
+    case G_UNICODE_BREAK_CARRIAGE_RETURN:
+    case G_UNICODE_BREAK_NEXT_LINE:
+      return true;
+    default:
+      return IsBlank(code);
+  }
+}
+
 bool IsRightToLeft(char32_t code) {
   const GUnicodeScript script = g_unichar_get_script(code);
   return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
