@@ -68,8 +68,9 @@ struct DropDownData {
 
 struct ForParentsData {
   // Each picture costs a download, memory and a file, and each text its layout, so a runaway document is cut short.
-  static constexpr size_t kMaxProducts = 10;
-  static constexpr size_t kMaxAttachments = 8;
+  // Even then a document may hold 49 pictures, which at their largest take 784 MiB.
+  static constexpr size_t kMaxProducts = 8;
+  static constexpr size_t kMaxAttachments = 5;
   static constexpr size_t kMaxQuestions = 50;
   static constexpr size_t kMaxTextBytes = 4000;
 
