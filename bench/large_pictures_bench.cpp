@@ -43,14 +43,16 @@ void PublishParents(LoopbackServer& server, const std::string& picture) {
   Json::Array products;
   for (int product = 0; product < kProducts; ++product) {
     Json::Array gallery;
-    for (int i = 0; i < kPicturesPerProduct; ++i) gallery.push_back(Picture(server, picture, fmt::format("{}-{}.png", product, i)));
+    for (int i = 0; i < kPicturesPerProduct; ++i)
+      gallery.push_back(Picture(server, picture, fmt::format("{}-{}.png", product, i)));
     products.push_back(Json::Object{{"title", "Paint"}, {"button_title", "Get"}, {"attachments", gallery}});
   }
   Json::Object home = Picture(server, picture, "team.png").Members();
   home.push_back({"title", "Our studio"});
   const Json data = Json::Object{{"homepage", home}, {"cross-promotion", products}, {"faq", Json::Array{}}};
   server.Answer("/parents/data.json", data.Dump());
-  const Json meta = Json::Object{{"md5", "v1"}, {"root", server.Url("/parents")}, {"data", server.Url("/parents/data.json")}};
+  const Json meta =
+      Json::Object{{"md5", "v1"}, {"root", server.Url("/parents")}, {"data", server.Url("/parents/data.json")}};
   server.Answer("/parents/android/meta.json", meta.Dump());
 }
 
@@ -59,12 +61,14 @@ void PublishShelf(LoopbackServer& server, const std::string& picture) {
   for (int i = 0; i < kApps; ++i) {
     const std::string id = fmt::format("com.example.app{}", i);
     server.Answer("/files/" + id + "-icon.png", picture);
-    apps.push_back(Json::Object{{"bundleId", id}, {"title", "App"}, {"icon", id + "-icon.png"}, {"banner", "banner.png"}});
+    apps.push_back(
+        Json::Object{{"bundleId", id}, {"title", "App"}, {"icon", id + "-icon.png"}, {"banner", "banner.png"}});
   }
   server.Answer("/files/banner.png", Bitmap(512, 250, {80, 160, 240, 255}).EncodePng());
   server.Answer("/files/badge.png", Bitmap(64, 64, {240, 80, 80, 255}).EncodePng());
   server.Answer("/files/content.json", Json(Json::Object{{"badge", "badge.png"}, {"apps", apps}}).Dump());
-  const Json meta = Json::Object{{"md5", "v1"}, {"root", server.Url("/files")}, {"data", server.Url("/files/content.json")}};
+  const Json meta =
+      Json::Object{{"md5", "v1"}, {"root", server.Url("/files")}, {"data", server.Url("/files/content.json")}};
   server.Answer("/shelf/v3/android/metadata.en.json", meta.Dump());
 }
 

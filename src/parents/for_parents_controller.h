@@ -64,6 +64,7 @@ class ForParentsController : public engine::Component {
   void ParseImageData();
   engine::Task LoadLocalImages();
   engine::Task LoadWebImages();
+  void OnPictureStored(const std::vector<Pages::ImageRecord>& records, bool isStored);
   void FinishUpdate();
 
   engine::Ref<MenuItemAdjuster> _activeItem;

@@ -41,7 +41,7 @@ Font ShelfItem::currentlyUsedFont() const {
 }
 
 Task ShelfItem::MakeItems(std::vector<std::shared_ptr<ShelfItemInfo>> apps, Ref<ShelfItem> bigBanner,
-                         Template smallBanner, Ref<Object> list) {
+                          Template smallBanner, Ref<Object> list) {
   std::vector<PictureLoad> pictures;
   for (const auto& app : apps) {
     const bool isBig = app == apps.front();

@@ -43,8 +43,8 @@ class HostileContentTest : public ParentsTest {
     questions.resize(200, Json::Object{{"question", "Why not?"}, {"answer", "Because."}});
     Json::Object homepage = Picture("team.png").Members();
     homepage.insert(homepage.end(), {{"title", "Our studio"}, {"description", kEndlessWord}});
-    Publish("hostile", Json(Json::Object{{"homepage", homepage}, {"cross-promotion", products}, {"faq", questions}})
-                           .Dump());
+    Publish("hostile",
+            Json(Json::Object{{"homepage", homepage}, {"cross-promotion", products}, {"faq", questions}}).Dump());
   }
 
   int PicturesAsked() const { return int(server.Requests("GET", "/parents/img/").size()); }
@@ -93,13 +93,12 @@ TEST(ParentsDocuments, ARunawayDocumentIsCutShort) {
   const Json picture = Json::Object{{"md5", "m"}, {"path", "img/a.png"}};
   const Json promo = Json::Object{{"title", nearlyFull + "ééé"}, {"attachments", Json::Array(100, picture)}};
   const Json question = Json::Object{{"question", "q"}, {"answer", nearlyFull + "é"}};
-  const auto data = ReadDataDocument(
-      Json(Json::Object{
-               {"homepage", Json::Object{{"description", nearlyFull + "éé"}}},
-               {"cross-promotion", Json::Array(100, promo)},
-               {"faq", Json::Array(500, question)},
-           })
-          .Dump());
+  const auto data = ReadDataDocument(Json(Json::Object{
+                                              {"homepage", Json::Object{{"description", nearlyFull + "éé"}}},
+                                              {"cross-promotion", Json::Array(100, promo)},
+                                              {"faq", Json::Array(500, question)},
+                                          })
+                                         .Dump());
   ASSERT_TRUE(data);
   ASSERT_EQ(data->ProductsData.size(), ForParentsData::kMaxProducts);
   EXPECT_EQ(data->ProductsData[0].Attachments.size(), ForParentsData::kMaxAttachments);

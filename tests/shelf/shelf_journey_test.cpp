@@ -151,7 +151,8 @@ TEST_F(ShelfJourney, AShelfOfHugeIconsShowsThoseThatFitAndTheRestCostNothing) {
   for (int i = 0; i < kApps; ++i) {
     const std::string id = fmt::format("com.example.app{}", i);
     server.Answer("/files/" + id + "-icon.png", i % 10 == 0 ? icon : huge);
-    entries.push_back(Json::Object{{"bundleId", id}, {"icon", id + "-icon.png"}, {"banner", banner}, {"score", kApps - i}});
+    entries.push_back(
+        Json::Object{{"bundleId", id}, {"icon", id + "-icon.png"}, {"banner", banner}, {"score", kApps - i}});
   }
   Publish(entries);
   Start();

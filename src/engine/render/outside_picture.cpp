@@ -57,12 +57,14 @@ struct OutsidePicture::State {
 };
 
 OutsidePicture OutsidePicture::FromBytes(const Tracked& owner, std::string bytes, int shownWidth) {
-  auto shared = std::make_shared<std::string>(std::move(bytes));
-  return Start(owner, [shared] { return std::optional(std::move(*shared)); }, shownWidth);
+  const auto shared = std::make_shared<std::string>(std::move(bytes));
+  const auto read = [shared] { return std::optional(std::move(*shared)); };
+  return Start(owner, read, shownWidth);
 }
 
 OutsidePicture OutsidePicture::FromFile(const Tracked& owner, std::filesystem::path file, int shownWidth) {
-  return Start(owner, [file] { return files::Read(file); }, shownWidth);
+  const auto read = [file] { return files::Read(file); };
+  return Start(owner, read, shownWidth);
 }
 
 OutsidePicture OutsidePicture::Start(const Tracked& owner, std::function<std::optional<std::string>()> read,

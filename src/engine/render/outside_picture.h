@@ -20,8 +20,8 @@ class OutsidePicture {
  public:
   static constexpr int kLargestSide = 2048;
 
-  // `shownWidth`, when not 0, is about the width at which the picture is drawn: one at least twice as wide is reduced by
-  // a whole factor, since it would look grainy and waste memory. The result arrives while `owner` lives.
+  // `shownWidth`, when not 0, is about the width at which the picture is drawn: one at least twice as wide is reduced
+  // by a whole factor, since it would look grainy and waste memory. The result arrives while `owner` lives.
   static OutsidePicture FromBytes(const Tracked& owner, std::string bytes, int shownWidth = 0);
   static OutsidePicture FromFile(const Tracked& owner, std::filesystem::path file, int shownWidth = 0);
 

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 namespace engine {
 
 char32_t TakeCharacter(std::string_view& text) {
@@ -19,21 +21,14 @@ void AppendUtf8(std::string& text, char32_t code) {
 bool IsBlank(char32_t code) { return g_unichar_isspace(code); }
 
 bool AllowsBreak(char32_t code) {
-  switch (g_unichar_break_type(code)) {
-    case G_UNICODE_BREAK_SPACE:
-    case G_UNICODE_BREAK_ZERO_WIDTH_SPACE:
-    case G_UNICODE_BREAK_IDEOGRAPHIC:
-    case G_UNICODE_BREAK_HYPHEN:
-    case G_UNICODE_BREAK_AFTER:
-    case G_UNICODE_BREAK_BEFORE_AND_AFTER:
-    case G_UNICODE_BREAK_MANDATORY:
-    case G_UNICODE_BREAK_LINE_FEED:
-    case G_UNICODE_BREAK_CARRIAGE_RETURN:
-    case G_UNICODE_BREAK_NEXT_LINE:
-      return true;
-    default:
-      return IsBlank(code);
-  }
+  static constexpr GUnicodeBreakType kBreaking[] = {
+      G_UNICODE_BREAK_SPACE,           G_UNICODE_BREAK_ZERO_WIDTH_SPACE,
+      G_UNICODE_BREAK_IDEOGRAPHIC,     G_UNICODE_BREAK_HYPHEN,
+      G_UNICODE_BREAK_AFTER,           G_UNICODE_BREAK_BEFORE_AND_AFTER,
+      G_UNICODE_BREAK_MANDATORY,       G_UNICODE_BREAK_LINE_FEED,
+      G_UNICODE_BREAK_CARRIAGE_RETURN, G_UNICODE_BREAK_NEXT_LINE,
+  };
+  return IsBlank(code) || std::ranges::find(kBreaking, g_unichar_break_type(code)) != std::end(kBreaking);
 }
 
 bool IsRightToLeft(char32_t code) {

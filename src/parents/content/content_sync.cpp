@@ -153,11 +153,14 @@ void ForParentsController::OnTextureDownloaded(const std::string& url, Picture t
   if (records.empty()) return;
 
   for (const ImageRecord& record : records) record->SetTexture(texture);
-  AppStorage::SaveTexture2DOnWorker(*this, kSection, records.front()->FileName(), texture, [this, records](bool stored) {
-    if (stored) std::ranges::for_each(records, [](const ImageRecord& record) { ListAsCached(*record); });
-    _webImagesCount -= int(records.size());
-    if (_webImagesCount <= 0) FinishUpdate();
-  });
+  const auto stored = [this, records](bool isStored) { OnPictureStored(records, isStored); };
+  AppStorage::SaveTexture2DOnWorker(*this, kSection, records.front()->FileName(), texture, stored);
+}
+
+void ForParentsController::OnPictureStored(const std::vector<ImageRecord>& records, bool isStored) {
+  if (isStored) std::ranges::for_each(records, [](const ImageRecord& record) { ListAsCached(*record); });
+  _webImagesCount -= int(records.size());
+  if (_webImagesCount <= 0) FinishUpdate();
 }
 
 void ForParentsController::FinishUpdate() {
