@@ -5,16 +5,20 @@
 #include <thread>
 
 #include "engine/core/scenes.h"
+#include "engine/input/input_queue.h"
+#include "engine/render/camera.h"
 #include "engine/render/outside_picture.h"
 #include "engine/store/files.h"
 #include "engine/store/json.h"
 #include "harness/figures.h"
 #include "harness/timed_game.h"
+#include "parents/content/documents.h"
 #include "shelf/shelf_data.h"
 #include "shelf/shelf_item.h"
 #include "support/loopback_server.h"
 
 using namespace engine;
+using VantoroUtils::VTToolkitAppIntegration::ForParents::Pages::ForParentsData;
 
 namespace {
 
@@ -24,6 +28,7 @@ constexpr int kPicturesPerProduct = 5;
 constexpr int kApps = 100;
 constexpr double kFrameBudgetMilliseconds = 50;
 constexpr auto kMostWait = std::chrono::minutes(2);
+constexpr int kPageFrames = 120;
 
 // A gradient, which packs and decodes about as a photograph does.
 std::string LargePicture() {
@@ -99,6 +104,45 @@ void ParentsPicturesArrive(benchmark::State& state) {
   }
 }
 BENCHMARK(ParentsPicturesArrive)->Iterations(1);
+
+void PublishEndlessTexts(LoopbackServer& server) {
+  const std::string word(ForParentsData::kMaxTextBytes, 'w');
+  const Json product =
+      Json::Object{{"title", "Count"}, {"description", "<size=1000%>" + word}, {"button_title", "Get"}};
+  const Json home = Json::Object{{"title", "Our studio"}, {"description", word}};
+  const Json::Array faq(50, Json::Object{{"question", "Why?"}, {"answer", word}});
+  const Json data = Json::Object{{"homepage", home}, {"cross-promotion", Json::Array(8, product)}, {"faq", faq}};
+  server.Answer("/parents/data.json", data.Dump());
+  const Json meta =
+      Json::Object{{"md5", "v1"}, {"root", server.Url("/parents")}, {"data", server.Url("/parents/data.json")}};
+  server.Answer("/parents/android/meta.json", meta.Dump());
+}
+
+void Tap(TimedGame& game, std::string_view name) {
+  const Vec2 point = Camera::Main().WorldToScreen(Scenes::FindObject(name)->Position());
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    InputQueue::Touch(0, phase, point);
+    game.Step();
+  }
+}
+
+// Every text of the parents' area as long as a document may make it, one word each, from their arrival and through
+// the pages that show them.
+void ParentsEndlessTexts(benchmark::State& state) {
+  for (auto _ : state) {
+    LoopbackServer server;
+    PublishEndlessTexts(server);
+    TimedGame game("ForParents", TimedGame::Output::DrawList, server.Url());
+    StepUntil(game, [] { return files::Exists(files::AppDataFolder() / "parental" / "data.json"); });
+    for (const char* page : {"About us", "FAQ"}) {
+      Tap(game, page);
+      game.Step(kPageFrames);
+    }
+    ReportAtMost("parents' area, texts of one endless word: worst frame", WorstFrame(game.TakeFrames()),
+                 kFrameBudgetMilliseconds, "ms");
+  }
+}
+BENCHMARK(ParentsEndlessTexts)->Iterations(1);
 
 // From the load of the shelf scene until every app has its card.
 void ShelfOpens(benchmark::State& state) {
