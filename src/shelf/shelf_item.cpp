@@ -42,19 +42,22 @@ Font ShelfItem::currentlyUsedFont() const {
 
 Task ShelfItem::MakeItems(std::vector<std::shared_ptr<ShelfItemInfo>> apps, Ref<ShelfItem> bigBanner,
                           Template smallBanner, Ref<Object> list) {
+  // All decode at once, a few at a time, however long the first takes.
   std::vector<PictureLoad> pictures;
   for (const auto& app : apps) {
-    const bool isBig = app == apps.front();
+    const bool isBig = pictures.empty();
     pictures.emplace_back(*list, ShelfData::GetShelfFilePath(isBig ? app->banner : app->icon),
                           isBig ? kBannerWidth : kIconWidth);
   }
   for (size_t i = 0; i < apps.size(); ++i) {
     co_await pictures[i];
+    const bool isBig = i == 0;
     const Sprite picture = pictures[i].Sprite();
+    if (!isBig) log::Info("TEXTURE {}", picture ? "LOADED" : "NOT FOUND");
     if (!picture) continue;
-    ShelfItem& item = i == 0 ? *bigBanner : Instantiate(smallBanner, list.Get()).Get<ShelfItem>();
+    ShelfItem& item = isBig ? *bigBanner : Instantiate(smallBanner, list.Get()).Get<ShelfItem>();
     item.SetItemInfo(picture, *apps[i]);
-    item.SetItemType(i == 0 ? ItemType::BigBanner : ItemType::SmallBanner);
+    item.SetItemType(isBig ? ItemType::BigBanner : ItemType::SmallBanner);
   }
 }
 
