@@ -22,7 +22,7 @@ using VantoroUtils::VTToolkitAppIntegration::ForParents::Pages::ForParentsData;
 
 namespace {
 
-constexpr int kSide = OutsidePicture::kLargestSide;
+constexpr int kSide = OutsidePicture::kLargestSquare;
 constexpr int kProducts = 8;
 constexpr int kPicturesPerProduct = 5;
 constexpr int kApps = 100;

@@ -13,6 +13,9 @@ using namespace VantoroUtils::VTToolkitAppIntegration::ForParents::Pages;
 namespace {
 
 constexpr int kHugeSide = 4096;
+// A phone's screenshot: taller than the largest square, but with fewer pixels.
+constexpr int kScreenshotWidth = 1242;
+constexpr int kScreenshotHeight = 2688;
 const std::string kEndlessWord(19'000, 'w');
 
 Json Picture(const std::string& name) { return Json::Object{{"md5", "m-" + name}, {"path", "img/" + name}}; }
@@ -31,13 +34,13 @@ class HostileContentTest : public ParentsTest {
  protected:
   HostileContentTest() {
     UseService();
-    server.Answer("/parents/img/wide.png", Bitmap(OutsidePicture::kLargestSide, 8, {9, 9, 9, 255}).EncodePng());
+    server.Answer("/parents/img/tall.png", Bitmap(kScreenshotWidth, kScreenshotHeight, {9, 9, 9, 255}).EncodePng());
     Json::Array attachments, products{Product("icon.png", "<size=1000%>" + kEndlessWord)};
     for (int i = 0; i < 40; ++i) {
       server.Answer(fmt::format("/parents/img/huge-{}.png", i), PictureHeaderOnly(kHugeSide, kHugeSide));
       attachments.push_back(Picture(fmt::format("huge-{}.png", i)));
     }
-    products.push_back(Product("wide.png", "Forty pictures.", std::move(attachments)));
+    products.push_back(Product("tall.png", "Forty pictures.", std::move(attachments)));
     while (products.size() < 30) products.push_back(Product("icon.png", "More of the same."));
     Json::Array questions{Json::Object{{"question", "Why?"}, {"answer", kEndlessWord}}};
     questions.resize(200, Json::Object{{"question", "Why not?"}, {"answer", "Because."}});
@@ -69,11 +72,12 @@ TEST_F(HostileContentTest, OnlyAFewPicturesAreFetchedAtOnceAndThoseTooLargeAreRe
   server.Release();
   const int huge = int(ForParentsData::kMaxAttachments);
   const auto widthOf = [](const char* path) { return int(Named(path).Get<Image>().sprite.Size().x); };
-  const std::string wideArrived = "GET Texture response: " + server.Url("/parents/img/wide.png");
-  ASSERT_TRUE(AwaitNetwork([&] { return Logged("larger than 2048") == huge && Logged(wideArrived) == 1; }));
+  const std::string tallArrived = "GET Texture response: " + server.Url("/parents/img/tall.png");
+  ASSERT_TRUE(
+      AwaitNetwork([&] { return Logged("more pixels than a square of 2048") == huge && Logged(tallArrived) == 1; }));
   EXPECT_EQ(Logged("is refused: it is 4096x4096"), huge);
   EXPECT_EQ(int(server.Requests("GET", "huge-").size()), huge);
-  EXPECT_EQ(widthOf("img/wide.png"), OutsidePicture::kLargestSide);
+  EXPECT_EQ(widthOf("img/tall.png"), kScreenshotWidth);
   EXPECT_EQ(widthOf("img/icon.png"), 64);
 }
 

@@ -158,7 +158,7 @@ TEST_F(ShelfJourney, AShelfOfHugeIconsShowsThoseThatFitAndTheRestCostNothing) {
   Start();
   OpenShelf();
   const int listed = int(ContentJson::kMaxApps);
-  EXPECT_EQ(Logged("is not shown: it is 4096x4096, larger than 2048 on a side"), listed - listed / 10);
+  EXPECT_EQ(Logged("is not shown: it is 4096x4096, more pixels than a square of 2048"), listed - listed / 10);
   // The big banner, and every tenth app after it.
   EXPECT_EQ(Scenes::FindAll<ShelfItem>().size(), size_t(listed / 10));
   EXPECT_EQ(Named("big-banner").Get<ShelfItem>().bundleId, "com.example.app0");

@@ -44,8 +44,10 @@ Bitmap Reduced(const Bitmap& bitmap, int factor) {
 std::string SizeFailure(std::string_view file) {
   const auto size = Bitmap::Measure(file);
   if (!size) return "it is no PNG or JPEG picture of a size that can be decoded";
-  if (std::max(size->width, size->height) <= OutsidePicture::kLargestSide) return {};
-  return fmt::format("it is {}x{}, larger than {} on a side", size->width, size->height, OutsidePicture::kLargestSide);
+  constexpr int64_t kMostPixels = int64_t(OutsidePicture::kLargestSquare) * OutsidePicture::kLargestSquare;
+  if (int64_t(size->width) * size->height <= kMostPixels) return {};
+  return fmt::format("it is {}x{}, more pixels than a square of {}", size->width, size->height,
+                     OutsidePicture::kLargestSquare);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace engine {
 //   if (picture.Texture()) Show(picture.Texture());
 class OutsidePicture {
  public:
-  static constexpr int kLargestSide = 2048;
+  // A picture may hold as many pixels as a square of this side, so that a phone's tall screenshot passes while a
+  // 4096 square, four times the memory, is refused.
+  static constexpr int kLargestSquare = 2048;
 
   // `shownWidth`, when not 0, is about the width at which the picture is drawn: one at least twice as wide is reduced
   // by a whole factor, since it would look grainy and waste memory. The result arrives while `owner` lives.
