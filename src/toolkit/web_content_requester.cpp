@@ -44,6 +44,7 @@ Task WebContentRequester::GetRequest(std::string url) {
   if (request.Succeeded()) {
     log::Info("{}:\nReceived: {}", page, request.Text());
     log::Info("GET response: {}", request.Text());
+    _answeredAddress = url;
     _onRequestSuccess(request.Text());
   } else {
     const char* kind = request.Result() == WebResult::ProtocolError ? "HTTP Error" : "Error";
@@ -70,6 +71,7 @@ Task WebContentRequester::PostRequest(std::string url, std::string postData) {
   co_await request;
   if (request.Succeeded()) {
     log::Info("POST response: {}", request.Text());
+    _answeredAddress = url;
     _onRequestSuccess(request.Text());
   } else {
     log::Error("{}", request.Error());

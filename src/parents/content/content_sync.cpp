@@ -59,13 +59,19 @@ void ForParentsController::CheckMetaDocument(const ForParentsMetaData& meta) {
 
   _currentMetaMd5Hash = meta.Md5Hash;
   AppStorage::SetDomain(meta.Domain);
+  _dataRequested = true;
   _webContentRequester->SendRequest(meta.DataPath);
 }
 
 void ForParentsController::RejectDocument(std::string_view reason) {
-  log::Error("A parents' content document is unusable: {}", reason);
+  log::Error("A parents' content document is unusable: {} ({})", reason, DocumentAddress());
   _jsonData.clear();
   LoadExistContent();
+}
+
+// The document in hand came from the data request once there has been one, and from the meta request before.
+const std::string& ForParentsController::DocumentAddress() const {
+  return (_dataRequested ? _webContentRequester : _metaRequester)->AnsweredAddress();
 }
 
 void ForParentsController::SaveUpdatedContent() {
