@@ -23,8 +23,9 @@ constexpr int kMostFramesToScene = 3600;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless) {
+Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless, const std::string& services) {
   Settings settings = TestSettings(data.Path());
+  settings.services = services;
   settings.headless = headless;
   settings.scene = scene;
   settings.width = kWidth;
@@ -45,8 +46,8 @@ void TimedGame::Frames::ReportWork(const std::string& what, int drawCallBudget) 
   ReportAtMost(what + ": draw calls", double(mostDrawCalls), drawCallBudget);
 }
 
-TimedGame::TimedGame(const std::string& scene, Output output)
-    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList)) {
+TimedGame::TimedGame(const std::string& scene, Output output, const std::string& services)
+    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList, services)) {
   LaunchGame();
   Reach(scene);
   if (scene != Scenes::Names().front()) Step(kEntranceFrames);

@@ -23,8 +23,9 @@ class TimedGame {
     void ReportWork(const std::string& what, int drawCallBudget) const;
   };
 
-  // Plays the intro and the entrance of `scene`; throws when that does not open.
-  explicit TimedGame(const std::string& scene, Output output = Output::DrawList);
+  // Plays the intro and the entrance of `scene`; throws when that does not open. Without `services` nothing is
+  // contacted.
+  explicit TimedGame(const std::string& scene, Output output = Output::DrawList, const std::string& services = {});
 
   void Step(int frames = 1);
   // A finger goes to and fro across most of the screen, and lifts.

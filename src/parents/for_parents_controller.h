@@ -28,6 +28,8 @@ class ForParentsController : public engine::Component {
   engine::Ref<Preloader> _preloader;
   engine::Template _menuItemTemplate;
   engine::Ref<WebContentRequester> _webContentRequester;
+  // Asks for the meta document, which names the data document that `_webContentRequester` then asks for.
+  engine::Ref<WebContentRequester> _metaRequester;
   std::vector<std::shared_ptr<PageData>> _pagesData;
   std::vector<std::shared_ptr<Pages::IParentalContent>> _pagesContent;
 
@@ -58,12 +60,14 @@ class ForParentsController : public engine::Component {
 
   void CheckMetaDocument(const Pages::ForParentsMetaData& meta);
   void RejectDocument(std::string_view reason);
+  const std::string& DocumentAddress() const;
   void SaveUpdatedContent();
   void ShowDocument(Pages::ForParentsData data);
   void SetTextContent();
   void ParseImageData();
   engine::Task LoadLocalImages();
   engine::Task LoadWebImages();
+  void OnPictureStored(const std::vector<Pages::ImageRecord>& records, bool isStored);
   void FinishUpdate();
 
   engine::Ref<MenuItemAdjuster> _activeItem;
@@ -71,6 +75,7 @@ class ForParentsController : public engine::Component {
   // Set once this visit's meta document has arrived.
   std::optional<std::string> _pictureRoot;
   std::string _currentMetaMd5Hash;
+  bool _dataRequested = false;
   // The data document as received, until it is committed.
   std::string _jsonData;
   Pages::ForParentsData _forParentsData;

@@ -59,7 +59,9 @@ void ShelfCanvasController::CheckForShelf() {
 }
 
 Task ShelfCanvasController::ShowShelf(ShelfData::App shelfItemInfo) {
-  const Sprite icon = LoadPicture(ShelfData::GetShelfFilePath(shelfItemInfo->ButtonIcon()), kIconWidth);
+  const PictureLoad load(*this, ShelfData::GetShelfFilePath(shelfItemInfo->ButtonIcon()), kIconWidth);
+  co_await load;
+  const Sprite icon = load.Sprite();
   if (!icon) co_return;
   image->sprite = icon;
   co_await Seconds(kPauseSeconds);

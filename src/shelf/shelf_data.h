@@ -91,7 +91,7 @@ class ShelfData : public engine::Component {
   void ListApps(const ContentJson& content);
   engine::Task DownloadAppContents(ContentJson content);
   engine::Task DownloadImageAndSave(std::string textureName, bool isBadge);
-  static engine::Task LoadBadgeFromCache(std::filesystem::path path);
+  engine::Task LoadBadgeFromCache(std::filesystem::path path);
 
   // The content root, with its closing slash.
   std::string _shelfUrl;

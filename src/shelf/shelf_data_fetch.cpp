@@ -155,7 +155,9 @@ Task ShelfData::DownloadImageAndSave(std::string textureName, bool isBadge) {
 Task ShelfData::LoadBadgeFromCache(files::Path path) {
   // Not in the frame that has just written the file.
   co_await NextFrame();
-  badgeSprite = LoadPicture(path, kBadgeWidth);
+  const PictureLoad badge(*this, path, kBadgeWidth);
+  co_await badge;
+  badgeSprite = badge.Sprite();
 }
 
 }  // namespace EngineUtils::Shelf

@@ -11,14 +11,8 @@ using namespace engine;
 
 namespace {
 
-// Cut between two characters.
 std::string ReadShownText(const Json& value) {
-  const std::string text = value.AsString();
-  if (text.size() <= ContentJson::kMaxTextBytes) return text;
-  const auto continuesCharacter = [](char byte) { return (byte & 0xc0) == 0x80; };
-  size_t end = ContentJson::kMaxTextBytes;
-  while (end > 0 && continuesCharacter(text[end])) --end;
-  return text.substr(0, end);
+  return CutBetweenCharacters(value.AsString(), ContentJson::kMaxTextBytes);
 }
 
 ShelfItemInfo ReadApp(const Json& app) {

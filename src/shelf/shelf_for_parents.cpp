@@ -20,17 +20,7 @@ void ShelfForParents::FetchForNextTime() {
 }
 
 void ShelfForParents::Fill() {
-  StartRoutine(LoadBigBanner(shelfItems.front()));
-  for (size_t i = 1; i < shelfItems.size(); ++i) {
-    const bool added = ShelfItem::AddSmallBanner(smallBannerTemplate, *allGames, *shelfItems[i]);
-    log::Info("TEXTURE {}", added ? "LOADED" : "NOT FOUND");
-  }
-}
-
-// The largest picture is decoded in a frame of its own.
-Task ShelfForParents::LoadBigBanner(ShelfData::App app) {
-  co_await NextFrame();
-  if (!bigBanner->Get<ShelfItem>().FillAsBigBanner(*app)) log::Info("Cannot read the picture {}", app->banner);
+  StartRoutine(ShelfItem::MakeItems(shelfItems, bigBanner->Find<ShelfItem>(), smallBannerTemplate, allGames));
 }
 
 void ShelfForParents::OnCloseButtonPresses() {

@@ -22,7 +22,6 @@ class ShelfForParents : public engine::Component {
  private:
   void Fill();
   void FetchForNextTime();
-  engine::Task LoadBigBanner(ShelfData::App app);
 
   ShelfData::Apps shelfItems;
 };

@@ -40,21 +40,25 @@ Font ShelfItem::currentlyUsedFont() const {
   return locale::CurrentLanguage() == "Thai" ? usedFontForThai : usedFontForAll;
 }
 
-bool ShelfItem::FillAsBigBanner(const ShelfItemInfo& appInfo) {
-  const Sprite picture = LoadPicture(ShelfData::GetShelfFilePath(appInfo.banner), kBannerWidth);
-  if (!picture) return false;
-  SetItemInfo(picture, appInfo);
-  SetItemType(ItemType::BigBanner);
-  return true;
-}
-
-bool ShelfItem::AddSmallBanner(const Template& itemTemplate, Object& list, const ShelfItemInfo& appInfo) {
-  const Sprite picture = LoadPicture(ShelfData::GetShelfFilePath(appInfo.icon), kIconWidth);
-  if (!picture) return false;
-  auto& item = Instantiate(itemTemplate, &list).Get<ShelfItem>();
-  item.SetItemInfo(picture, appInfo);
-  item.SetItemType(ItemType::SmallBanner);
-  return true;
+Task ShelfItem::MakeItems(std::vector<std::shared_ptr<ShelfItemInfo>> apps, Ref<ShelfItem> bigBanner,
+                          Template smallBanner, Ref<Object> list) {
+  // All decode at once, a few at a time, however long the first takes.
+  std::vector<PictureLoad> pictures;
+  for (const auto& app : apps) {
+    const bool isBig = pictures.empty();
+    pictures.emplace_back(*list, ShelfData::GetShelfFilePath(isBig ? app->banner : app->icon),
+                          isBig ? kBannerWidth : kIconWidth);
+  }
+  for (size_t i = 0; i < apps.size(); ++i) {
+    co_await pictures[i];
+    const bool isBig = i == 0;
+    const Sprite picture = pictures[i].Sprite();
+    if (!isBig) log::Info("TEXTURE {}", picture ? "LOADED" : "NOT FOUND");
+    if (!picture) continue;
+    ShelfItem& item = isBig ? *bigBanner : Instantiate(smallBanner, list.Get()).Get<ShelfItem>();
+    item.SetItemInfo(picture, *apps[i]);
+    item.SetItemType(isBig ? ItemType::BigBanner : ItemType::SmallBanner);
+  }
 }
 
 void ShelfItem::SetItemInfo(Sprite itemIcon, const ShelfItemInfo& appInfo) {

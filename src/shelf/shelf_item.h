@@ -36,9 +36,10 @@ class ShelfItem : public engine::Component {
   bool canOpenApp = false;
   ItemType itemType = ItemType::SmallBanner;
 
-  // Each is false, and shows nothing, when the app's picture is not in the cache.
-  bool FillAsBigBanner(const ShelfItemInfo& appInfo);
-  static bool AddSmallBanner(const engine::Template& itemTemplate, engine::Object& list, const ShelfItemInfo& appInfo);
+  // The first app becomes the big banner, and each other one a copy of `smallBanner` under `list`, in order as their
+  // pictures arrive from the workers that decode them. An app whose picture is not in the cache gets no item.
+  static engine::Task MakeItems(std::vector<std::shared_ptr<ShelfItemInfo>> apps, engine::Ref<ShelfItem> bigBanner,
+                                engine::Template smallBanner, engine::Ref<engine::Object> list);
 
   void SetItemInfo(engine::Sprite itemIcon, const ShelfItemInfo& appInfo);
   void SetItemType(ItemType type) { itemType = type; }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/outside_picture.h"
 #include "engine/render/sprite.h"
 
 namespace EngineUtils::Shelf {
@@ -11,9 +12,19 @@ inline constexpr int kBadgeWidth = 100;
 inline constexpr int kIconWidth = 200;
 inline constexpr int kBannerWidth = 900;
 
-// The whole of a cached picture; the empty sprite when it is missing or does not decode. A picture far wider than
-// `shownWidth` is reduced, since it would look grainy and waste memory.
-engine::Sprite LoadPicture(const std::filesystem::path& file, int shownWidth);
+// A cached picture on its way from the worker that decodes it. A picture far wider than it is shown is reduced.
+class PictureLoad {
+ public:
+  PictureLoad(const engine::Tracked& owner, const std::filesystem::path& file, int shownWidth);
+
+  engine::Wait operator co_await() const { return _decoding.operator co_await(); }
+  // Once it has arrived: the whole of the picture, or the empty sprite when it is missing, refused or damaged.
+  engine::Sprite Sprite() const;
+
+ private:
+  engine::OutsidePicture _decoding;
+  std::string _name;
+};
 
 // By its header alone.
 bool HoldsPicture(const std::filesystem::path& file);

@@ -84,13 +84,9 @@ void ShelfScene::UseOneColumn() {
 
 void ShelfScene::Fill() {
   log::Info("shelfItems.count: {}", shelfItems.size());
-  for (const ShelfData::App& app : shelfItems) {
-    if (app == shelfItems.front()) {
-      bigBanner->Get<ShelfItem>().FillAsBigBanner(*app);
-    } else if (!IsInstalled(*app)) {
-      ShelfItem::AddSmallBanner(shelfItem, *allGames, *app);
-    }
-  }
+  ShelfData::Apps shown = shelfItems;
+  std::erase_if(shown, [&](const ShelfData::App& app) { return app != shelfItems.front() && IsInstalled(*app); });
+  StartRoutine(ShelfItem::MakeItems(shown, bigBanner->Find<ShelfItem>(), shelfItem, allGames));
 }
 
 void ShelfScene::OnCloseButtonPresses() {

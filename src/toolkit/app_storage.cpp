@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/core/workers.h"
 #include "engine/store/files.h"
 #include "toolkit/actions_utils.h"
 
@@ -29,6 +30,18 @@ bool AppStorage::SaveTexture2D(AppSection section, std::string_view fileName, Te
   return Save("PNG", GetPath(section, fileName, kPng), texture.Pixels().EncodePng());
 }
 
+void AppStorage::SaveTexture2DOnWorker(const Tracked& owner, AppSection section, std::string_view fileName,
+                                       std::shared_ptr<Texture> texture, std::function<void(bool)> saved) {
+  const auto path = GetTexturePath(section, fileName);
+  const auto stored = std::make_shared<bool>(false);
+  const Bitmap& pixels = texture->Pixels();
+  RunOnWorker([path, stored, texture, &pixels] { *stored = path && files::Write(*path, pixels.EncodePng()); },
+              {owner, [path, stored, saved = std::move(saved)] {
+                 if (*stored) log::Info("PNG file created at: {}", path->string());
+                 saved(*stored);
+               }});
+}
+
 std::optional<std::string> AppStorage::LoadJSON(AppSection section, std::string_view fileName) {
   const auto path = GetPath(section, fileName, kJson);
   if (!path) return std::nullopt;
@@ -44,11 +57,15 @@ bool AppStorage::HasJSON(AppSection section, std::string_view fileName) {
 }
 
 std::shared_ptr<Texture> AppStorage::LoadTexture2D(AppSection section, std::string_view fileName) {
-  const auto path = GetPath(section, fileName, kPng);
+  const auto path = GetTexturePath(section, fileName);
   const auto texture = path ? EngineUtils::ActionsUtils::LoadPNG(*path) : nullptr;
   // Named as asked for, not as the file is written.
   if (texture) texture->name = fileName;
   return texture;
+}
+
+std::optional<files::Path> AppStorage::GetTexturePath(AppSection section, std::string_view fileName) {
+  return GetPath(section, fileName, kPng);
 }
 
 std::optional<files::Path> AppStorage::GetPath(AppSection section, std::string_view fileName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,12 +24,17 @@ class AppStorage {
   // A save that fails is logged, returns false and leaves the older file whole.
   static bool SaveJSON(AppSection section, std::string_view fileName, std::string_view json);
   static bool SaveTexture2D(AppSection section, std::string_view fileName, engine::Texture& texture);
+  // Encodes and writes on a worker, which reads the pixels meanwhile, and then reports to `saved` while `owner` lives.
+  static void SaveTexture2DOnWorker(const engine::Tracked& owner, AppSection section, std::string_view fileName,
+                                    std::shared_ptr<engine::Texture> texture, std::function<void(bool)> saved);
 
   static std::optional<std::string> LoadJSON(AppSection section, std::string_view fileName);
   static bool HasJSON(AppSection section, std::string_view fileName);
   // Null when the file is missing or does not decode.
   static std::shared_ptr<engine::Texture> LoadTexture2D(AppSection section, std::string_view fileName);
 
+  // Where LoadTexture2D reads from; nothing for a refused name.
+  static std::optional<std::filesystem::path> GetTexturePath(AppSection section, std::string_view fileName);
   // Nothing for a refused name.
   static std::optional<std::filesystem::path> GetPath(AppSection section, std::string_view fileName,
                                                       std::string_view extension);

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/core/workers.h"
 #include "engine/net/web_request.h"
+#include "engine/render/outside_picture.h"
 #include "toolkit/app_storage.h"
 
 using namespace engine;
@@ -11,18 +11,17 @@ using namespace engine;
 namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine {
 namespace {
 
-struct Decoding {
-  std::optional<Bitmap> bitmap;
-  bool isDone = false;
-};
+// Counts a picture request for as long as its routine lasts, which may be past the life of the requester.
+class InFlight {
+ public:
+  explicit InFlight(std::shared_ptr<int> count) : _count(std::move(count)) { ++*_count; }
+  InFlight(const InFlight&) = delete;
+  InFlight& operator=(const InFlight&) = delete;
+  ~InFlight() { --*_count; }
 
-// On a worker, because a large picture takes several frames' time.
-std::shared_ptr<Decoding> StartDecoding(const Tracked& owner, std::string file) {
-  const auto decoding = std::make_shared<Decoding>();
-  RunOnWorker([decoding, file = std::move(file)] { decoding->bitmap = Bitmap::Decode(file); },
-              {owner, [decoding] { decoding->isDone = true; }});
-  return decoding;
-}
+ private:
+  std::shared_ptr<int> _count;
+};
 
 }  // namespace
 
@@ -45,6 +44,7 @@ Task WebContentRequester::GetRequest(std::string url) {
   if (request.Succeeded()) {
     log::Info("{}:\nReceived: {}", page, request.Text());
     log::Info("GET response: {}", request.Text());
+    _answeredAddress = url;
     _onRequestSuccess(request.Text());
   } else {
     const char* kind = request.Result() == WebResult::ProtocolError ? "HTTP Error" : "Error";
@@ -54,15 +54,16 @@ Task WebContentRequester::GetRequest(std::string url) {
 }
 
 Task WebContentRequester::GetTextureRequest(std::string url) {
+  const InFlight counted(_picturesInFlight);
   const WebRequest request = WebRequest::Get(url);
   co_await request;
   if (!request.Succeeded()) co_return log::Error("{}", request.Error());
 
-  const auto decoding = StartDecoding(*this, request.Text());
-  co_await Until([&] { return decoding->isDone; });
-  if (!decoding->bitmap) co_return log::Error("The picture at {} does not decode", url);
+  const OutsidePicture picture = OutsidePicture::FromBytes(*this, request.Text());
+  co_await picture;
+  if (!picture.Texture()) co_return log::Error("The picture at {} is refused: {}", url, picture.Failure());
   log::Info("GET Texture response: {}", url);
-  _onTextureRequestSuccess(url, Texture::Create(std::move(*decoding->bitmap)));
+  _onTextureRequestSuccess(url, picture.Texture());
 }
 
 Task WebContentRequester::PostRequest(std::string url, std::string postData) {
@@ -70,6 +71,7 @@ Task WebContentRequester::PostRequest(std::string url, std::string postData) {
   co_await request;
   if (request.Succeeded()) {
     log::Info("POST response: {}", request.Text());
+    _answeredAddress = url;
     _onRequestSuccess(request.Text());
   } else {
     log::Error("{}", request.Error());

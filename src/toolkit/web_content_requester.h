@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/component.h"
 #include "toolkit/engine_events.h"
 
@@ -16,6 +19,11 @@ class WebContentRequester : public engine::Component {
   void SendRequest(std::string url);
   // `path` lies under AppStorage::CdnDomain.
   void DownloadImage(const std::string& path);
+  // Those asked for and not yet reported or given up.
+  int PicturesInFlight() const { return *_picturesInFlight; }
+  // The address of the last document that `_onRequestSuccess` reported, so that a listener that refuses it can say
+  // which one it was.
+  const std::string& AnsweredAddress() const { return _answeredAddress; }
   // `path` is the full address, and `postData` is JSON.
   void SendPostRequest(std::string path, std::string postData);
 
@@ -23,6 +31,9 @@ class WebContentRequester : public engine::Component {
   engine::Task GetRequest(std::string url);
   engine::Task GetTextureRequest(std::string url);
   engine::Task PostRequest(std::string url, std::string postData);
+
+  std::shared_ptr<int> _picturesInFlight = std::make_shared<int>(0);
+  std::string _answeredAddress;
 };
 
 }  // namespace VantoroUtils::VTToolkitUtilities::AppUtils::Engine

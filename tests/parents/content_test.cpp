@@ -112,9 +112,11 @@ TEST_F(ParentsContentTest, AnUnusableDocumentIsNeverCommittedAndTheCacheShows) {
     SCOPED_TRACE(body);
     Publish("v2", Document());
     server.Answer(path, body);
-    const int before = Logged("is unusable");
+    const std::string refusal = "is unusable: ";
+    const int before = Logged(refusal), beforeWithAddress = Logged(server.Url(path) + ")");
     Visit();
-    EXPECT_EQ(Logged("is unusable"), before + 1);
+    EXPECT_EQ(Logged(refusal), before + 1);
+    EXPECT_EQ(Logged(server.Url(path) + ")"), beforeWithAddress + 1) << "the refusal names the document it refuses";
     EXPECT_EQ(CommittedHash(), "v1");
     EXPECT_EQ(files::Read(Cached("data.json")), Document());
     EXPECT_TRUE(Shows("Get Paint"));

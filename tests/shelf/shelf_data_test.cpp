@@ -133,11 +133,11 @@ TEST_F(ShelfTest, TheRotationLeavesOutThisAppAndOtherCountriesAndReversesTies) {
 }
 
 TEST_F(ShelfTest, AHugePictureIsReduced) {
-  const auto file = ShelfData::GetShelfFilePath("huge.png");
-  files::Write(file, Bitmap(1000, 500, {10, 20, 30, 255}).EncodePng());
-  const Sprite picture = LoadPicture(file, 200);
-  EXPECT_EQ(picture.Size(), Vec2(200, 100));
-  EXPECT_EQ(picture.texture->Pixels().At(199, 99), (Color32{10, 20, 30, 255}));
+  const auto decoded = OutsidePicture::Decode(Bitmap(1000, 500, {10, 20, 30, 255}).EncodePng(), 200);
+  ASSERT_TRUE(decoded.bitmap);
+  EXPECT_EQ(decoded.bitmap->width, 200);
+  EXPECT_EQ(decoded.bitmap->height, 100);
+  EXPECT_EQ(decoded.bitmap->At(199, 99), (Color32{10, 20, 30, 255}));
 }
 
 TEST(ShelfDocuments, AMetaDocumentNeedsWebAddressesAndAPlainName) {

@@ -7,6 +7,7 @@
 #include "shelf/shelf_item.h"
 #include "shelf_fixture.h"
 #include "support/gate_solver.h"
+#include "support/picture_header.h"
 #include "support/shots.h"
 
 using namespace engine;
@@ -138,6 +139,29 @@ TEST_F(ShelfJourney, PicturesThatDoNotDecodeCostOnlyTheirCards) {
   OpenShelf();
   EXPECT_EQ(Shown(), "-c");
   KeepShot("shelf-without-banner");
+  Close();
+}
+
+// A hundred and fifty apps, of which only every tenth has an icon small enough to be worth its memory.
+TEST_F(ShelfJourney, AShelfOfHugeIconsShowsThoseThatFitAndTheRestCostNothing) {
+  constexpr int kApps = 150, kHugeSide = 4096;
+  const std::string banner = App('a')["banner"].AsString();
+  const std::string huge = PictureHeaderOnly(kHugeSide, kHugeSide), icon = Bitmap(256, 256).EncodePng();
+  Json::Array entries;
+  for (int i = 0; i < kApps; ++i) {
+    const std::string id = fmt::format("com.example.app{}", i);
+    server.Answer("/files/" + id + "-icon.png", i % 10 == 0 ? icon : huge);
+    entries.push_back(
+        Json::Object{{"bundleId", id}, {"icon", id + "-icon.png"}, {"banner", banner}, {"score", kApps - i}});
+  }
+  Publish(entries);
+  Start();
+  OpenShelf();
+  const int listed = int(ContentJson::kMaxApps);
+  EXPECT_EQ(Logged("is not shown: it is 4096x4096, more pixels than a square of 2048"), listed - listed / 10);
+  // The big banner, and every tenth app after it.
+  EXPECT_EQ(Scenes::FindAll<ShelfItem>().size(), size_t(listed / 10));
+  EXPECT_EQ(Named("big-banner").Get<ShelfItem>().bundleId, "com.example.app0");
   Close();
 }
 

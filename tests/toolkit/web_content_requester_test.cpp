@@ -74,7 +74,8 @@ TEST_F(WebContentRequesterTest, OnlyAPictureThatDecodesIsReported) {
   server.Answer("/a/b.png", Bitmap(4, 3).EncodePng());
   requester->DownloadImage("bad.png");
   requester->DownloadImage("gone.png");
-  ASSERT_TRUE(AwaitNetwork([&] { return Logged("does not decode") && Logged("404"); }));
+  const std::string refused = "The picture at " + server.Url("/bad.png") + " is refused: it is no PNG or JPEG";
+  ASSERT_TRUE(AwaitNetwork([&] { return Logged(refused) && Logged("404"); }));
   requester->DownloadImage("a/b.png");
   EXPECT_EQ(NextReport(), server.Url("/a/b.png") + " 4x3;");
 }

@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -28,6 +29,15 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string LastSegment(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+std::string CutBetweenCharacters(std::string text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  const auto continuesCharacter = [](char byte) { return (uint8_t(byte) & 0xc0) == 0x80; };
+  size_t end = maxBytes;
+  while (end > 0 && continuesCharacter(text[end])) --end;
+  text.resize(end);
+  return text;
+}
 
 std::vector<std::string> SplitList(std::string_view list, char separator) {
   std::vector<std::string> items;

@@ -18,6 +18,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // What follows the last slash of a path or an address: all of it when there is none.
 std::string LastSegment(std::string_view path);
 
+// At most `maxBytes` of UTF-8 text, cut between two characters.
+std::string CutBetweenCharacters(std::string text, size_t maxBytes);
+
 // The items between separators, empty ones too; nothing for an empty list.
 std::vector<std::string> SplitList(std::string_view list, char separator = ',');
 

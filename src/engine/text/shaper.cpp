@@ -10,6 +10,11 @@ namespace engine {
 namespace {
 
 constexpr char32_t kRightToLeftOverride = U'\u202E';
+constexpr char32_t kZeroWidthSpace = U'\u200B';
+// Pango's work on a word that has to be split grows with the square of its length, so a longer run of letters without
+// a place to break, which no language writes, is given one every so often. Thai, which has no such places of its own,
+// puts a blank well before this.
+constexpr int kLongestWord = 200;
 // In font sizes. Anything wider is as good as unlimited, and would overflow Pango's integers.
 constexpr float kMaxWrapWidth = 10'000;
 constexpr float kMaxCharacterSpacing = 100;
@@ -81,7 +86,9 @@ class Attributes {
 void AddRuns(Attributes& attributes, const std::vector<Source>& sources) {
   for (auto first = sources.begin(); first != sources.end();) {
     const RunStyle style(*first);
-    const auto next = std::find_if(first, sources.end(), [&](const Source& other) { return RunStyle(other) != style; });
+    // An added break also ends a run, since Pango measures the rest of a run afresh for every line it breaks.
+    const auto next = std::find_if(first + 1, sources.end(),
+                                   [&](const Source& other) { return other.isAdded || RunStyle(other) != style; });
     attributes.AddRun(style, first->offset, next == sources.end() ? PANGO_ATTR_INDEX_TO_TEXT_END : next->offset);
     first = next;
   }
@@ -93,14 +100,21 @@ Shaper::Shaper(std::span<const StyledCharacter> characters, const TextFormat& fo
                bool rightToLeft)
     : _layout(pango_layout_new(FontLibrary::Get().Context()), g_object_unref) {
   std::string text;
-  const auto append = [&](const StyledCharacter& character) {
+  const auto append = [&](const StyledCharacter& character, bool isAdded) {
     const FontFace* previous = _sources.empty() ? nullptr : _sources.back().face;
-    _sources.push_back({character, ChooseFace(character, previous, format.font, language), int(text.size())});
+    const FontFace* face = isAdded && previous ? previous : ChooseFace(character, previous, format.font, language);
+    _sources.push_back({character, face, int(text.size()), isAdded});
     AppendUtf8(text, character.code);
   };
+  int wordLength = 0;
   for (const StyledCharacter& character : characters) {
-    if (rightToLeft && (text.empty() || text.back() == '\n')) append({kRightToLeftOverride, character.style});
-    append(character);
+    if (rightToLeft && (text.empty() || text.back() == '\n')) append({kRightToLeftOverride, character.style}, false);
+    wordLength = AllowsBreak(character.code) ? 0 : wordLength + 1;
+    if (wordLength > kLongestWord && !IsAttached(character.code)) {
+      append({kZeroWidthSpace, character.style}, true);
+      wordLength = 1;
+    }
+    append(character, false);
   }
   // A text that was only reversed, and has no joined forms of its own, still needs joining.
   const bool keepForms =

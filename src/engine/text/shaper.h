@@ -40,7 +40,8 @@ class Shaper {
   struct Source {
     StyledCharacter character;
     const FontFace* face = nullptr;
-    int offset = 0;  // In bytes.
+    int offset = 0;        // In bytes.
+    bool isAdded = false;  // Not in the text: it belongs to the character before it.
   };
 
  private:

@@ -66,7 +66,7 @@ class LineReader {
   }
 
   Cluster& ClusterOf(size_t index) {
-    while (index > 0 && !_breaks[index].is_cursor_position) --index;
+    while (index > 0 && (!_breaks[index].is_cursor_position || _sources[index].isAdded)) --index;
     if (_line.clusters.empty() || index != _clusterStart) {
       const StyledCharacter& base = _sources[index].character;
       const Rect start{{_line.width, 0}, {_line.width, 0}};

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 namespace engine {
 
 char32_t TakeCharacter(std::string_view& text) {
@@ -17,6 +19,17 @@ void AppendUtf8(std::string& text, char32_t code) {
 }
 
 bool IsBlank(char32_t code) { return g_unichar_isspace(code); }
+
+bool AllowsBreak(char32_t code) {
+  static constexpr GUnicodeBreakType kBreaking[] = {
+      G_UNICODE_BREAK_SPACE,           G_UNICODE_BREAK_ZERO_WIDTH_SPACE,
+      G_UNICODE_BREAK_IDEOGRAPHIC,     G_UNICODE_BREAK_HYPHEN,
+      G_UNICODE_BREAK_AFTER,           G_UNICODE_BREAK_BEFORE_AND_AFTER,
+      G_UNICODE_BREAK_MANDATORY,       G_UNICODE_BREAK_LINE_FEED,
+      G_UNICODE_BREAK_CARRIAGE_RETURN, G_UNICODE_BREAK_NEXT_LINE,
+  };
+  return IsBlank(code) || std::ranges::find(kBreaking, g_unichar_break_type(code)) != std::end(kBreaking);
+}
 
 bool IsRightToLeft(char32_t code) {
   const GUnicodeScript script = g_unichar_get_script(code);

@@ -10,6 +10,8 @@ char32_t TakeCharacter(std::string_view& text);
 void AppendUtf8(std::string& text, char32_t code);
 
 bool IsBlank(char32_t code);
+// Whether a line may break beside it whatever its neighbours are: blanks, ideographs, hyphens and the like.
+bool AllowsBreak(char32_t code);
 bool IsRightToLeft(char32_t code);
 bool IsArabicPresentationForm(char32_t code);
 // Marks and joiners, which have to be shaped together with the character before them.

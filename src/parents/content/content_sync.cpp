@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/render/outside_picture.h"
 #include "parents/for_parents_controller.h"
 #include "toolkit/app_player_prefs.h"
 #include "toolkit/app_storage.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr AppSection kSection = AppSection::Parental;
 constexpr const char* kDataFile = "Data";
+// Each download holds its picture's bytes and then its pixels until it is stored.
+constexpr int kPicturesAtOnce = 3;
 
 std::vector<ImageRecord> PicturesOf(const ForParentsData& data) {
   std::vector<ImageRecord> records{data.HomeData};
@@ -56,13 +59,19 @@ void ForParentsController::CheckMetaDocument(const ForParentsMetaData& meta) {
 
   _currentMetaMd5Hash = meta.Md5Hash;
   AppStorage::SetDomain(meta.Domain);
+  _dataRequested = true;
   _webContentRequester->SendRequest(meta.DataPath);
 }
 
 void ForParentsController::RejectDocument(std::string_view reason) {
-  log::Error("A parents' content document is unusable: {}", reason);
+  log::Error("A parents' content document is unusable: {} ({})", reason, DocumentAddress());
   _jsonData.clear();
   LoadExistContent();
+}
+
+// The document in hand came from the data request once there has been one, and from the meta request before.
+const std::string& ForParentsController::DocumentAddress() const {
+  return (_dataRequested ? _webContentRequester : _metaRequester)->AnsweredAddress();
 }
 
 void ForParentsController::SaveUpdatedContent() {
@@ -112,9 +121,13 @@ Task ForParentsController::LoadLocalImages() {
     co_await NextFrame();
     if (_localImages.empty()) break;
     const ImageRecord record = _localImages.back();
-    _localImages.pop_back();
-    if (const Picture texture = AppStorage::LoadTexture2D(kSection, record->FileName())) {
-      record->SetTexture(texture);
+    const auto file = AppStorage::GetTexturePath(kSection, record->FileName());
+    const OutsidePicture picture = OutsidePicture::FromFile(*this, file.value_or(""));
+    co_await picture;
+    // Only now, so that the web routine, which waits for the list to empty, sees a picture that has to be fetched.
+    std::erase(_localImages, record);
+    if (picture.Texture()) {
+      record->SetTexture(picture.Texture());
     } else {
       _webImages.push_back(record);
       ++_webImagesCount;
@@ -132,6 +145,7 @@ Task ForParentsController::LoadWebImages() {
   for (auto records = _webImages; !records.empty(); records.pop_back()) {
     if (!requested.insert(records.back()->ImgPath).second) continue;
     co_await NextFrame();
+    co_await Until([this] { return _webContentRequester->PicturesInFlight() < kPicturesAtOnce; });
     _webContentRequester->DownloadImage(records.back()->ImgPath);
   }
 }
@@ -144,11 +158,13 @@ void ForParentsController::OnTextureDownloaded(const std::string& url, Picture t
   std::ranges::copy_if(_webImages, std::back_inserter(records), awaitsIt);
   if (records.empty()) return;
 
-  const bool stored = AppStorage::SaveTexture2D(kSection, records.front()->FileName(), *texture);
-  for (const ImageRecord& record : records) {
-    if (stored) ListAsCached(*record);
-    record->SetTexture(texture);
-  }
+  for (const ImageRecord& record : records) record->SetTexture(texture);
+  const auto stored = [this, records](bool isStored) { OnPictureStored(records, isStored); };
+  AppStorage::SaveTexture2DOnWorker(*this, kSection, records.front()->FileName(), texture, stored);
+}
+
+void ForParentsController::OnPictureStored(const std::vector<ImageRecord>& records, bool isStored) {
+  if (isStored) std::ranges::for_each(records, [](const ImageRecord& record) { ListAsCached(*record); });
   _webImagesCount -= int(records.size());
   if (_webImagesCount <= 0) FinishUpdate();
 }

@@ -12,6 +12,10 @@ using namespace engine;
 
 namespace {
 
+std::string ReadShownText(const Json& value) {
+  return CutBetweenCharacters(value.AsText(), ForParentsData::kMaxTextBytes);
+}
+
 // Empty for a picture that cannot be cached.
 std::string ReadPictureHash(const Json& md5, const Json& path) {
   return files::IsPlainName(LastSegment(path.AsString())) ? md5.AsText() : "";
@@ -24,13 +28,14 @@ std::shared_ptr<Record> ReadPicture(const Json& picture) {
 
 PromoData ReadPromo(const Json& json) {
   PromoData promo;
-  promo.Title = json["title"].AsText();
-  promo.Description = json["description"].AsText();
+  promo.Title = ReadShownText(json["title"]);
+  promo.Description = ReadShownText(json["description"]);
   promo.ButtonUrl = json["url"].AsString();
-  promo.ButtonTitle = json["button_title"].AsText();
+  promo.ButtonTitle = ReadShownText(json["button_title"]);
   promo.ButtonIconPath = json["button_icon"].AsString();
   promo.ButtonIconMd5 = ReadPictureHash(json["icon_md5"], json["button_icon"]);
   for (const Json& attachment : json["attachments"].Items()) {
+    if (promo.Attachments.size() == ForParentsData::kMaxAttachments) break;
     if (const auto record = ReadPicture<ImageData>(attachment); record->HasPicture())
       promo.Attachments.push_back(record);
   }
@@ -39,8 +44,8 @@ PromoData ReadPromo(const Json& json) {
 
 std::shared_ptr<HomepageData> ReadHomepage(const Json& json) {
   const auto homepage = ReadPicture<HomepageData>(json);
-  homepage->Title = json["title"].AsText();
-  homepage->Description = json["description"].AsText();
+  homepage->Title = ReadShownText(json["title"]);
+  homepage->Description = ReadShownText(json["description"]);
   return homepage;
 }
 
@@ -74,9 +79,13 @@ std::optional<ForParentsData> ReadDataDocument(std::string_view text) {
 
   ForParentsData data;
   data.HomeData = ReadHomepage(json["homepage"]);
-  for (const Json& promo : json["cross-promotion"].Items()) data.ProductsData.push_back(ReadPromo(promo));
+  for (const Json& promo : json["cross-promotion"].Items()) {
+    if (data.ProductsData.size() == ForParentsData::kMaxProducts) break;
+    data.ProductsData.push_back(ReadPromo(promo));
+  }
   for (const Json& entry : json["faq"].Items()) {
-    data.FaqData.push_back({entry["question"].AsText(), entry["answer"].AsText()});
+    if (data.FaqData.size() == ForParentsData::kMaxQuestions) break;
+    data.FaqData.push_back({ReadShownText(entry["question"]), ReadShownText(entry["answer"])});
   }
   return data;
 }

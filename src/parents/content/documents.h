@@ -67,6 +67,13 @@ struct DropDownData {
 };
 
 struct ForParentsData {
+  // Each picture costs a download, memory and a file, and each text its layout, so a runaway document is cut short.
+  // Even then a document may hold 49 pictures, which at their largest take 784 MiB.
+  static constexpr size_t kMaxProducts = 8;
+  static constexpr size_t kMaxAttachments = 5;
+  static constexpr size_t kMaxQuestions = 50;
+  static constexpr size_t kMaxTextBytes = 4000;
+
   std::vector<PromoData> ProductsData;
   std::shared_ptr<HomepageData> HomeData;
   std::vector<DropDownData> FaqData;

@@ -51,7 +51,8 @@ void AddRemoteContent(ForParentsController& controller) {
                               Resources::Load<Pages::HomeContent>(kHomeContent),
                               Resources::Load<Pages::FaqContent>(kFaqContent)};
   controller._webContentRequester = AddRequester(controller, "content-requester");
-  auto& meta = AddRequester(controller, "meta-requester").GetObject().Add<ParentalMetaRequester>();
+  controller._metaRequester = AddRequester(controller, "meta-requester");
+  auto& meta = controller._metaRequester->GetObject().Add<ParentalMetaRequester>();
   if (const std::string& services = Settings::Current().services; !services.empty()) meta._url = services + "/parents/";
   meta._fileName = "meta.json";
 }

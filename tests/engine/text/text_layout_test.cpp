@@ -81,6 +81,17 @@ TEST_F(TextLayoutTest, ATextFitsTheSizeItAsksForAndIsCutBelowThat) {
   EXPECT_EQ(Glyphs(cut).back(), Glyphs(LayOut({.text = "…"})).back());
 }
 
+// So long that its width at ten times the size would not fit Pango's integers in one piece.
+TEST_F(TextLayoutTest, AnEndlessWordIsSplitIntoLinesThatFitAndKeepsEveryLetter) {
+  constexpr size_t kLetters = 6000;
+  for (const char* markup : {"", "<size=1000%>"}) {
+    const TextLayout layout = LayOut({.text = markup + std::string(kLetters, 'm')}, {1000, 200});
+    EXPECT_EQ(layout.clusters.size(), kLetters) << markup;
+    EXPECT_GT(layout.lineCount, 1) << markup;
+    EXPECT_LE(layout.size.x, 1000) << markup;
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsBothWays) {
   const auto cell = [](TextAlignment alignment) {
     return LayOut({.text = "H", .alignment = alignment}, {400, 200}).clusters.at(0).cell;
