@@ -149,21 +149,28 @@ void Reconnect(Lines lines, const Local& local, const Mask& stroke, const std::v
   }
 }
 
+// The cells of the middle line, leaving out a lone deepest cell in a corner of the stroke.
+std::vector<Point> MiddleCells(const Mask& stroke) {
+  const Mask middle = MiddleOf(stroke);
+  std::vector<Point> cells;
+  for (const Blob& blob : BlobsBySize(middle)) {
+    if (blob.size() < kLargestCrumb) break;
+    for (const int cell : blob) cells.emplace_back(cell % middle.width, cell / middle.width);
+  }
+  return cells;
+}
+
 void Merge(Lines lines, const Local& local) {
-  const Mask stroke = StrokeOf(local), middle = MiddleOf(stroke);
+  const Mask stroke = StrokeOf(local);
+  const std::vector<Point> middle = MiddleCells(stroke);
+  if (middle.empty()) return;  // Better two lines than none.
   const glm::ivec2 corner = local.box.min;
   Mask& merged = Cut(lines, stroke, corner) ? lines.outlines : lines.details;
-  std::vector<Point> middleCells;
-  for (const Blob& blob : BlobsBySize(middle)) {
-    if (blob.size() < kLargestCrumb) break;  // A lone deepest cell in a corner of the stroke.
-    for (const int cell : blob) {
-      const Point at(cell % middle.width, cell / middle.width);
-      if (!merged.Contains(at.x + corner.x, at.y + corner.y)) continue;
-      merged(at.x + corner.x, at.y + corner.y) = 1;
-      middleCells.push_back(at);
-    }
+  for (const Point cell : middle) {
+    const glm::ivec2 at = glm::ivec2(cell) + corner;
+    if (merged.Contains(at.x, at.y)) merged(at.x, at.y) = 1;
   }
-  if (!middleCells.empty()) Reconnect(lines, local, stroke, middleCells);
+  Reconnect(lines, local, stroke, middle);
 }
 
 }  // namespace
