@@ -2,8 +2,11 @@
 
 #include "content/bundle_cached_version_controller.h"
 #include "content/bundle_queue_logic_controller.h"
+#include "content/level_reading.h"
+#include "engine/bundle/bundle_archive.h"
 #include "engine/core/log.h"
 #include "engine/core/parse_number.h"
+#include "engine/core/strings.h"
 #include "engine/device/alerts.h"
 #include "engine/device/device.h"
 #include "engine/net/web_request.h"
@@ -19,6 +22,14 @@ constexpr float kStorageMarginMegabytes = 100;
 
 std::optional<int64_t> ContentLength(const WebRequest& answer) {
   return ParseNumber<int64_t>(answer.Header("Content-Length").value_or(""));
+}
+
+// A bundle that would not open as a level would leave its button doing nothing for as long as it stayed cached.
+std::optional<std::string> WhyItIsNoLevel(const BundleArchive& bundle) {
+  const std::string scene = LastSegment(bundle.ScenePaths().front());
+  const LevelReading reading = ReadLevel(scene, [&](std::string_view path) { return bundle.Read(path); });
+  if (reading.level) return std::nullopt;
+  return "The level \"" + scene + "\" would not open: " + reading.fault;
 }
 
 void LogResult(WebResult result) {
@@ -65,7 +76,7 @@ Task BundleDownloadManager::DownloadAssetBundle(std::string bundleKeyName, std::
     if (downloadAborted) co_return failed();
   }
   const bool cached = BundleCache::IsCached(entry);
-  bundleUWR = BundleRequest::Get(url, entry);
+  bundleUWR = BundleRequest::Get(url, entry, WhyItIsNoLevel);
   while (!bundleUWR || !bundleUWR->IsDone()) {
     if (downloadAborted || (!cached && !EngineUtils::InternetManager::IsInternetWorking())) co_return failed();
     downloadingBundleProgress = bundleUWR->Progress();

@@ -50,7 +50,10 @@ void MenuScrollview::BuildViewport() {
 
 void MenuScrollview::ConfigureCanvas() {
   auto& scaler = GetObject().Get<CanvasScaler>();
-  scaler.referenceResolution = kReferenceResolution;
+  // A scene that keeps a least width across the carousel has made its scaler expand to it; that width stays.
+  const bool keepsWidth = scaler.matchMode == CanvasScaler::MatchMode::Expand;
+  scaler.referenceResolution = {keepsWidth ? scaler.referenceResolution.x : kReferenceResolution.x,
+                                kReferenceResolution.y};
   scaler.matchWidthOrHeight = orientation == Orientation::Horizontal ? 1 : 0;
   auto& canvas = GetObject().Get<Canvas>();
   canvas.renderMode = RenderMode::ScreenSpaceCamera;

@@ -18,7 +18,6 @@ using namespace VantoroUtils::VTToolkitUtilities;
 namespace {
 
 constexpr char kFirstStartKey[] = "FirstStartCompleted";
-constexpr float kOnlineCycleSeconds = 30;
 constexpr float kOfflineCycleSeconds = 10;
 constexpr float kWidestTablet = 1.5f;
 
@@ -64,18 +63,26 @@ void AnalyticsSender::TrackShelfClick(std::string bundleId, bool isInstalled) {
 
 Task AnalyticsSender::CheckInternetAndSendEvents() {
   while (true) {
-    const bool online = Device::Current().IsOnline();
-    if (online) SendEvents();
-    co_await Seconds(online ? kOnlineCycleSeconds : kOfflineCycleSeconds);
+    if (!Device::Current().IsOnline()) {
+      co_await Seconds(kOfflineCycleSeconds);
+    } else if (AnalyticsStorage::GetEvents().empty()) {
+      co_await Seconds(kOnlineCycleSeconds);
+    } else {
+      // Whether to wait longer depends on how the round went.
+      co_await WhenAll(SendEvents());
+      co_await (AnalyticsStorage::GetEvents().empty() ? Seconds(kOnlineCycleSeconds) : _resendPace.NextWait());
+    }
   }
 }
 
-void AnalyticsSender::SendEvents() {
+std::vector<Routine> AnalyticsSender::SendEvents() {
+  std::vector<Routine> sending;
   for (const AnalyticsEvent& event : AnalyticsStorage::GetEvents()) {
     log::Info("sending=====analyticsEvent: {}", event.event_type);
-    StartRoutine(SendEventToServer(event));
+    sending.push_back(StartRoutine(SendEventToServer(event)));
   }
   AnalyticsStorage::ClearEvents();
+  return sending;
 }
 
 Task AnalyticsSender::SendEventToServer(AnalyticsEvent event) {
@@ -89,7 +96,10 @@ Task AnalyticsSender::SendEventToServer(AnalyticsEvent event) {
 
   const WebRequest request = WebRequest::Post(Settings::Current().services + s_EndpointUrl, json);
   co_await request;
-  if (request.Succeeded()) co_return log::Info("Event sent: {}", request.Text());
+  if (request.Succeeded()) {
+    _resendPace.Succeeded();
+    co_return log::Info("Event sent: {}", request.Text());
+  }
   log::Error("{}", request.Error());
   AnalyticsStorage::AddEvent(std::move(event));
 }

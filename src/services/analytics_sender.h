@@ -3,10 +3,12 @@
 #include "engine/core/component.h"
 #include "engine/core/service.h"
 #include "engine/store/json.h"
+#include "toolkit/retry_pace.h"
 
 namespace DUZ::Analytics {
 
-// Posts events one by one, and sends those that failed again for as long as the app runs.
+// Posts events one by one, and sends those that failed again for as long as the app runs, less and less often while
+// they keep failing.
 class AnalyticsSender : public engine::Component {
  public:
   struct AnalyticsEvent {
@@ -43,10 +45,11 @@ class AnalyticsSender : public engine::Component {
  private:
   // Under the base address of the services.
   static constexpr char s_EndpointUrl[] = "/apps/stat/events";
+  static constexpr float kOnlineCycleSeconds = 30;
 
   void Initialize();
   engine::Task CheckInternetAndSendEvents();
-  void SendEvents();
+  std::vector<engine::Routine> SendEvents();
   engine::Task SendEventToServer(AnalyticsEvent event);
 
   static std::string GetCurrentPlatform();
@@ -56,6 +59,8 @@ class AnalyticsSender : public engine::Component {
   static bool HasShelfHash();
 
   bool firstInstall = false;
+  // From one cycle up, so that a server that keeps failing is asked no more often than the loop asks.
+  EngineUtils::RetryPace _resendPace{kOnlineCycleSeconds};
 };
 
 // The events that wait to be sent again. In memory only.

@@ -8,6 +8,7 @@
 #include "engine/core/service.h"
 #include "engine/render/sprite.h"
 #include "shelf/shelf_documents.h"
+#include "toolkit/retry_pace.h"
 
 namespace engine {
 class WebRequest;
@@ -56,7 +57,8 @@ class ShelfData : public engine::Component {
   // The meta document's address; an empty code stands for the current language.
   static std::string GetShelfUrl(std::string languageShortCode);
   static std::string GetCurrentPlatform();
-  // The first step of the fetch. Each step starts the next on this component, and retries for as long as it takes.
+  // The first step of the fetch. Each step starts the next on this component, and retries for as long as it takes,
+  // less and less often.
   engine::Task DownloadMetaJson(std::string url);
 
   // Scores every app and leaves those on offer in `apps`, the best first.
@@ -97,6 +99,8 @@ class ShelfData : public engine::Component {
   std::string _metadataJsonfUrl;
   // Every app of every content document so far.
   Apps _listOfShelfItems;
+  // Shared by every step: any answer shows that the service is up again.
+  RetryPace _retryPace;
 };
 
 bool IsInstalled(const ShelfItemInfo& app);

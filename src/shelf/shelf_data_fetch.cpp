@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRetrySeconds = 2;
-
 bool IsWorthRetrying(const WebRequest& request) {
   return request.Result() == WebResult::ConnectionError || request.Result() == WebResult::ProtocolError;
 }
@@ -43,7 +41,7 @@ Task ShelfData::DownloadMetaJson(std::string url) {
     }
     log::Info("Error: {}", request.Error());
     DeleteFileIfExists(url);
-    co_await Seconds(kRetrySeconds);
+    co_await _retryPace.NextWait();
     log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
   }
 }
@@ -55,7 +53,12 @@ void ShelfData::OnRequestCompleted(const WebRequest& request) {
     return;
   }
   const std::optional<MetaJson> meta = ParseJson<MetaJson>(body);
-  if (!meta) return log::Info("Invalid JSON");
+  if (!meta) {
+    log::Warning("The shelf's meta document from {} is refused: it is not JSON, or lacks its md5, root or data",
+                 request.Url());
+    return log::Info("Invalid JSON");
+  }
+  _retryPace.Succeeded();
   _shelfUrl = meta->root + "/";
   _metadataJsonfUrl = meta->data;
   ValidateShelfMetadata(meta->md5);
@@ -64,7 +67,7 @@ void ShelfData::OnRequestCompleted(const WebRequest& request) {
 Task ShelfData::FallBackToEnglish(std::string failedUrl) {
   const std::string englishUrl = GetShelfUrl("en");
   log::Info("JSON is empty or error");
-  if (failedUrl == englishUrl) co_await Seconds(kRetrySeconds);
+  if (failedUrl == englishUrl) co_await _retryPace.NextWait();
   log::Info("Retrying: DownloadMetaJson(string url) from OnRequestCompleted");
   StartRoutine(DownloadMetaJson(englishUrl));
 }
@@ -88,14 +91,16 @@ Task ShelfData::DownloadMetadataJson() {
     log::Info("GetShelfFilePath(GetFileNameFromUrl(_metadataJsonfUrl)): {}", ContentFile().string());
     co_await request;
     if (const auto content = request.Succeeded() ? ParseJson<ContentJson>(request.Text()) : std::nullopt) {
+      _retryPace.Succeeded();
       files::Write(ContentFile(), request.Text());
       StartRoutine(DownloadAppContents(*content));
       co_return;
     }
     const std::string error = request.Succeeded() ? "not a content document" : request.Error();
+    if (request.Succeeded()) log::Warning("The shelf's content document from {} is refused: {}", request.Url(), error);
     log::Info("{}: Error: {}", GetFileNameFromUrl(_metadataJsonfUrl), error);
     DeleteFileIfExists(_metadataJsonfUrl);
-    co_await Seconds(kRetrySeconds);
+    co_await _retryPace.NextWait();
     log::Info("Retrying: DownloadMetadataJson() from DownloadMetadataJson");
   }
 }
@@ -134,11 +139,14 @@ Task ShelfData::DownloadImageAndSave(std::string textureName, bool isBadge) {
   while (true) {
     const WebRequest request = WebRequest::Get(url);
     co_await request;
-    if (request.Succeeded()) files::Write(GetShelfFilePath(textureName), request.Text());
+    if (request.Succeeded()) {
+      _retryPace.Succeeded();
+      files::Write(GetShelfFilePath(textureName), request.Text());
+    }
     if (!IsWorthRetrying(request)) break;
     log::Info("Error while downloading texture: {}", request.Error());
     DeleteFileIfExists(url);
-    co_await Seconds(kRetrySeconds);
+    co_await _retryPace.NextWait();
     log::Info("Retrying: DownloadImageAndSave({}) from DownloadImageAndSave", textureName);
   }
   if (isBadge) co_await LoadBadgeFromCache(GetShelfFilePath(textureName));

@@ -42,6 +42,7 @@ class PackFault : public DeliveryTest {
 
     server.Release();
     WebRequest::SetStallTimeout(15s);
+    WebRequest::SetLeastRate({});
     DownloadToGallery("sweets");
     EXPECT_EQ(CachedLevels(Pack::Sweets), 12);
     EXPECT_EQ(PartialFiles(), 0);
@@ -71,6 +72,15 @@ TEST_F(PackFault, AStall) {
   ExpectRecovery();
 }
 
+// Never silent for long enough to count as stalled, and with the least rate's window cut from 30 s to one.
+TEST_F(PackFault, ATrickle) {
+  TapWith(Fault::Trickle);
+  WebRequest::SetLeastRate({.window = 1s});
+  ExpectOneAlert("NO INTERNET");
+  EXPECT_EQ(Logged("Operation too slow"), 1);
+  ExpectRecovery();
+}
+
 TEST_F(PackFault, GoingOffline) {
   StallMidway();
   ScriptedDevice::Current().online = false;
@@ -87,6 +97,15 @@ TEST_F(PackFault, TooLittleRoom) {
   ExpectOneAlert("Insufficient storage space");
   ScriptedDevice::Current().freeMB = 101;
   ExpectRecovery();
+}
+
+TEST_F(PackFault, TooLittleRoomIsToldInTheLanguageOfTheDevice) {
+  settings.locale = "ja-JP";
+  TapWith(Fault::Hold);
+  ASSERT_TRUE(AwaitNetwork([] { return CachedLevels(Pack::Sweets) == 3; }));
+  ScriptedDevice::Current().freeMB = 100;
+  server.Release();
+  ExpectOneAlert("空き容量が足りません");
 }
 
 TEST_F(PackFault, TheDiskFillsUpInMidDownload) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/application.h"
+#include "engine/core/scenes.h"
 #include "support/engine_test.h"
 #include "support/shots.h"
 #include "support/showcase.h"
@@ -28,6 +29,11 @@ struct Driving : EngineTest {
     }
     return Do(R"({"do":"step","frames":5})");
   }
+  static std::vector<float> Numbers(const Json& list) {
+    std::vector<float> numbers;
+    for (const Json& number : list.Items()) numbers.push_back(number.AsFloat());
+    return numbers;
+  }
   int Taps() { return Do(R"({"do":"prefs"})")["prefs"]["taps"].AsInt(); }
 
   std::optional<Driver> driver;
@@ -48,6 +54,21 @@ TEST_F(Driving, APressAtTheReportedPointReachesTheObjectAtAnySize) {
   EXPECT_THAT(state["sounds"].AsStrings(), testing::ElementsAre("picture-jump"));
   EXPECT_EQ(state["tweens"].AsInt(), 1);
   EXPECT_EQ(state["missingGlyphs"].AsInt(-1), 0);
+}
+
+// A rectangle pivoted at its corner reports that corner as its place, where a press lands on its edge.
+TEST_F(Driving, TheReportedPointOfAnObjectPivotedAtItsCornerLiesInsideItAndAPressThereReachesIt) {
+  Scenes::FindObject("back")->Rect().Pivot(kTopLeft).anchoredPosition = {25, -25};
+  for (const char* size : {"[1024,768]", "[2048,1536]", "[1080,2400]", "[1920,1080]"}) {
+    Do(fmt::format(R"({{"do":"device","size":{}}})", size));
+    Step();
+    const Json back = First("back");
+    const std::vector<float> rect = Numbers(back["rect"]), hit = Numbers(back["hit"]);
+    ASSERT_EQ(hit.size(), 2) << size;
+    EXPECT_TRUE(rect[0] < hit[0] && hit[0] < rect[2] && rect[1] < hit[1] && hit[1] < rect[3]) << size;
+    EXPECT_FALSE(Press(back["hit"])["alert"].IsNull()) << size;
+    Do(R"({"do":"answer","button":1})");
+  }
 }
 
 TEST_F(Driving, AnAlertIsModalUntilItIsAnsweredByCommandTouchOrBackKey) {

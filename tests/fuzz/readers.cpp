@@ -3,13 +3,13 @@
 #include <fstream>
 
 #include "content/checksum_list.h"
+#include "content/level_data.h"
 #include "engine/bundle/bundle_archive.h"
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"
 #include "engine/render/bitmap.h"
 #include "engine/text/markup.h"
 #include "parents/content/documents.h"
-#include "scenes/level/level_data.h"
 #include "services/ab_test_records.h"
 #include "shelf/shelf_documents.h"
 #include "shell/audio/stored_form.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/device/scripted_device.h"
 #include "engine/store/prefs.h"
 #include "services/ab_tests.h"
@@ -97,6 +98,31 @@ TEST_F(WebServices, AFailedEventIsSentAgainOnTheNextCycleWithANewTime) {
                   R"("event_type":"first-start","timestamp":{},)"
                   R"("payload":{{"ab_test":{{"experiment_key":"parental-gate","variant_key":"b"}}}}}})",
                   Device::Current().UniqueId(), last["timestamp"].Dump()));
+}
+
+TEST_F(WebServices, AnEventThatKeepsFailingIsSentLessAndLessOftenUntilOneGetsThrough) {
+  AnalyticsSender& sender = Object::Create("Analytics").Add<AnalyticsSender>();
+  Step();
+  // Each post is logged as it is made, and its failure or success as it is handled. Only the sender's own waits take
+  // game time.
+  const auto answered = [this] { return Logged("json: ") == Logged("eventToAddL: ") + Logged("Event sent: "); };
+  const auto run = [&](float seconds) {
+    for (const float end = Time::Now() + seconds; Time::Now() < end; Step()) {
+      ASSERT_TRUE(AwaitNetworkWithClockStill(answered));
+    }
+  };
+  sender.TrackShelfClick("com.example.a", false);
+  run(10 * 60);
+  EXPECT_LE(Posts(kEvents).size(), 8u);
+  EXPECT_GE(Posts(kEvents).size(), 4u);
+
+  server.Answer(kEvents, "thanks");
+  ASSERT_TRUE(AwaitNetwork([this] { return Logged("Event sent: thanks") == 1; }));
+  server.Break(kEvents, LoopbackServer::Fault::NotFound);
+  sender.TrackShelfClick("com.example.b", true);
+  const int resent = Logged("sending=====analyticsEvent");
+  run(61);
+  EXPECT_EQ(Logged("sending=====analyticsEvent"), resent + 2);
 }
 
 }  // namespace

@@ -87,6 +87,28 @@ TEST_F(ShelfTest, EveryStepRetriesAtItsPaceUntilTheServiceRecovers) {
   }
 }
 
+TEST_F(ShelfTest, AMissingDocumentIsAskedForLessAndLessOftenUntilAnAnswerStartsThePaceAgain) {
+  Publish("ab");
+  server.Break(kContent, Fault::NotFound);
+  StartFetch();
+  // A request for the document is logged as it is sent, and its failure as it is handled.
+  const auto answered = [this] { return Logged("GetShelfFilePath") == Logged("content.json: Error"); };
+  ASSERT_TRUE(AwaitNetworkWithClockStill([this] { return Logged("GetShelfFilePath") == 1; }));
+  const float start = Time::Now();
+  while (Time::Now() < start + 60) {
+    ASSERT_TRUE(AwaitNetworkWithClockStill(answered));
+    Step();
+  }
+  EXPECT_LE(Asked(kContent), 8);
+  EXPECT_GE(Asked(kContent), 4);
+
+  server.Release();
+  server.Break("b-icon", Fault::NotFound);
+  ASSERT_TRUE(AwaitNetwork([this] { return Logged("Error while downloading texture") == 1; }));
+  const std::string retried = "Retrying: DownloadImageAndSave(" + Id('b') + "-icon.png)";
+  EXPECT_TRUE(StepUntil([&] { return Logged(retried) == 1; }, EngineUtils::RetryPace::kFirstSeconds + 0.1f));
+}
+
 TEST_F(ShelfTest, TheFetchWaitsForTheNetwork) {
   Publish({App('a'), App('b', {{"bundleId", settings.applicationId}})});
   StartFetch();

@@ -24,6 +24,23 @@ std::string MakeZip(const ZipEntries& entries) {
   return bytes;
 }
 
+ZipEntries ReadZip(const std::string& bytes) {
+  zip_source_t* memory = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  zip_t* archive = zip_open_from_source(memory, ZIP_RDONLY, nullptr);
+  ZipEntries entries;
+  for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+    zip_stat_t entry;
+    zip_stat_index(archive, index, 0, &entry);
+    std::string content(entry.size, '\0');
+    zip_file_t* file = zip_fopen_index(archive, index, 0);
+    zip_fread(file, content.data(), content.size());
+    zip_fclose(file);
+    entries.emplace_back(entry.name, std::move(content));
+  }
+  zip_discard(archive);
+  return entries;
+}
+
 std::string MakeBundle(const std::string& name, const std::string& scenePath, ZipEntries resources) {
   using engine::Json;
   resources.emplace_back("bundle.json", Json(Json::Object{{"name", name}, {"scenes", Json::Array{scenePath}}}).Dump());

@@ -53,11 +53,19 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds
 }
 
 bool EngineTest::AwaitNetwork(const std::function<bool()>& condition) {
+  return AwaitInRealTime(condition, 1.0 / kFramesPerSecond);
+}
+
+bool EngineTest::AwaitNetworkWithClockStill(const std::function<bool()>& condition) {
+  return AwaitInRealTime(condition, 0);
+}
+
+bool EngineTest::AwaitInRealTime(const std::function<bool()>& condition, double secondsPerFrame) {
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::yield();
-    Step();
+    app->Step(secondsPerFrame);
   }
   return true;
 }

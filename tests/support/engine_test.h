@@ -33,6 +33,8 @@ class EngineTest : public testing::Test {
   // For what runs in real time, as the network, workers and other programs do: steps for up to 20 real seconds,
   // letting other threads work in between.
   [[nodiscard]] bool AwaitNetwork(const std::function<bool()>& condition);
+  // The same with frames that take no game time, for a test of the game's own pace that the server's must not blur.
+  [[nodiscard]] bool AwaitNetworkWithClockStill(const std::function<bool()>& condition);
   // Awaits the network until the request is done, and gives it back.
   template <class Request>
   Request Finished(Request request) {
@@ -51,6 +53,8 @@ class EngineTest : public testing::Test {
   std::optional<engine::Engine> app;
 
  private:
+  bool AwaitInRealTime(const std::function<bool()>& condition, double secondsPerFrame);
+
   mutable std::mutex _logLock;
   std::vector<std::string> _log;
   std::vector<std::string> _complaints;

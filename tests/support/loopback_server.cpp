@@ -17,6 +17,7 @@ constexpr const char* kContentType = "application/octet-stream";
 constexpr std::size_t kThreads = 16;
 constexpr std::size_t kFlippedBytes = 8;
 constexpr std::size_t kMaxFileBytes = 512 * engine::files::kMebibyte;
+constexpr std::chrono::milliseconds kTrickleInterval{50};
 
 struct Reply {
   int status = 404;
@@ -61,7 +62,26 @@ struct LoopbackServer::State {
     if (fault == Fault::FlipBytes) FlipMiddle(reply.body);
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
+    if (fault == Fault::Trickle) return Trickle(request.path, std::move(reply.body), response);
     if (!reply.body.empty()) SendInHalves(request.path, std::move(reply.body), fault == Fault::CutBody, response);
+  }
+
+  void Trickle(const std::string& path, std::string body, httplib::Response& response) {
+    const std::size_t size = body.size();
+    auto send = [this, path, body = std::move(body)](std::size_t, std::size_t, httplib::DataSink& sink) {
+      std::size_t sent = 0;
+      for (; sent < body.size() && IsTrickling(path); ++sent) {
+        if (!sink.write(body.data() + sent, 1)) return false;
+      }
+      return sink.write(body.data() + sent, body.size() - sent);
+    };
+    response.set_content_provider(size, kContentType, std::move(send));
+  }
+
+  // Waits for the next byte's turn.
+  bool IsTrickling(const std::string& path) {
+    std::unique_lock lock(mutex);
+    return !released.wait_for(lock, kTrickleInterval, [&] { return FaultOf(path) != Fault::Trickle; });
   }
 
   void SendInHalves(const std::string& path, std::string body, bool cut, httplib::Response& response) {

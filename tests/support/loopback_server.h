@@ -21,6 +21,7 @@ class LoopbackServer {
     FlipBytes,  // a few bytes in the middle of the body
     Stall,      // sends half the body, and the rest after Release
     Hold,       // says nothing until Release
+    Trickle,    // sends a byte every 50 ms until Release, and the rest after it
   };
 
   struct Request {

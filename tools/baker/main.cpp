@@ -3,6 +3,7 @@
 
 #include "core/bakery.h"
 #include "level/level_jobs.h"
+#include "level/measure.h"
 #include "resources/drawing_jobs.h"
 #include "resources/file_jobs.h"
 #include "sheets/contact_sheet.h"
@@ -18,6 +19,7 @@ constexpr const char* kUsage = R"(Usage:
                                           bake whatever has changed
   vantoro-bake --preview IN.svg OUT.png   render one drawing
   vantoro-bake --sheets DIR               write a contact sheet for each pack
+  vantoro-bake --measure                  print how well each level's outline shows its figure
 )";
 
 const Path kAssets = VANTORO_ASSET_DIR;
@@ -71,6 +73,8 @@ void Run(const Arguments& arguments) {
   const Library library(kAssets);
   if (arguments.Has("--preview")) {
     WriteFile(arguments.Value("--preview", 2), DrawingToPng(ReadFile(arguments.Value("--preview")), library));
+  } else if (arguments.Has("--measure")) {
+    std::cout << MeasureLevels(Levels(), library);
   } else if (arguments.Has("--sheets")) {
     const Path folder = arguments.Value("--sheets");
     BakeOrThrow(ContactSheetJobs(Levels(), library), folder, folder / "stamps");

@@ -15,11 +15,15 @@ constexpr float kUncheckedProgress = 0.99f;
 
 // What a worker makes of a file: the archive, or why there is none.
 struct Inspection {
-  void Run(const files::Path& file) {
+  void Run(const files::Path& file, const BundleCheck& check) {
     try {
       archive = std::make_shared<const BundleArchive>(file);
     } catch (const std::exception& failure) {
       error = failure.what();
+    }
+    if (const auto refusal = archive && check ? check(*archive) : std::nullopt) {
+      archive.reset();
+      error = *refusal;
     }
   }
 
@@ -45,14 +49,16 @@ struct BundleRequest::Load : Tracked {
     const auto path = BundleCache::PathForWriting(entry);
     if (!path) {
       co_await NextFrame();
-      co_return End(WebResult::DataProcessingError, "Not a name for a cache entry: " + entry.name);
+      co_return Refuse(url, "Not a name for a cache entry: " + entry.name);
     }
     file = std::make_shared<AtomicFile>(*path);
-    download = WebRequest::Send({.url = std::move(url), .file = file, .maxBytes = BundleArchive::kMaxFileBytes});
+    download = WebRequest::Send({.url = url, .file = file, .maxBytes = BundleArchive::kMaxFileBytes});
     co_await Until([this] { return download->IsDone(); });
+    // The request has told why.
     if (!download->Succeeded()) co_return End(download->Result(), download->Error());
     co_await Inspect(file->TemporaryPath(), Delivery::WhenReady);
-    if (inspection->archive && !file->Commit()) co_return End(WebResult::DataProcessingError, file->Error());
+    if (!inspection->archive) co_return Refuse(url, inspection->error);
+    if (!file->Commit()) co_return Refuse(url, file->Error());
     Conclude();
   }
 
@@ -63,8 +69,8 @@ struct BundleRequest::Load : Tracked {
 
   Wait Inspect(const files::Path& path, Delivery delivery) {
     inspection = std::make_shared<Inspection>();
-    RunOnWorker([shared = inspection, path] { shared->Run(path); }, {*this, [this] { inspection->delivered = true; }},
-                delivery);
+    RunOnWorker([shared = inspection, path, check = check] { shared->Run(path, check); },
+                {*this, [this] { inspection->delivered = true; }}, delivery);
     return Until([this] { return inspection->delivered; });
   }
 
@@ -72,6 +78,11 @@ struct BundleRequest::Load : Tracked {
     if (!inspection->archive) return End(WebResult::DataProcessingError, inspection->error);
     bundle = Bundle::Load(std::move(inspection->archive));
     End(WebResult::Success, "");
+  }
+
+  void Refuse(const std::string& url, std::string why) {
+    log::Warning("The bundle from {} is refused: {}", url, why);
+    End(WebResult::DataProcessingError, std::move(why));
   }
 
   void End(WebResult outcome, std::string why) {
@@ -82,6 +93,7 @@ struct BundleRequest::Load : Tracked {
     file.reset();
   }
 
+  BundleCheck check;
   WebResult result = WebResult::InProgress;
   std::string error;
   Ref<Bundle> bundle;
@@ -94,9 +106,10 @@ struct BundleRequest::Load : Tracked {
 
 BundleRequest::BundleRequest() : _load(std::make_shared<Load>()) {}
 
-BundleRequest BundleRequest::Get(std::string url, CacheEntry entry) {
+BundleRequest BundleRequest::Get(std::string url, CacheEntry entry, BundleCheck check) {
   BundleRequest request;
   Load& load = *request._load;
+  load.check = std::move(check);
   load.task = StartTask(load, load.Get(std::move(url), std::move(entry)));
   return request;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/bundle/bundle.h"
@@ -11,13 +13,19 @@
 
 namespace engine {
 
+class BundleArchive;
+
+// Why a whole bundle is still of no use to whoever asked for it, or nothing when it will do. Runs on a worker.
+using BundleCheck = std::function<std::optional<std::string>(const BundleArchive&)>;
+
 // The loading of one bundle, begun as it is made and never done in that frame. Every entry is checked against its
 // checksum on a worker first. Copies share the load, and dropping the last one aborts it.
 class BundleRequest {
  public:
   // From the cache when it holds the entry: that needs no network and, on the driver's clock, one frame. Otherwise
-  // from `url`, and into the cache once it has proved whole. A cached file that is damaged is dropped and fetched anew.
-  static BundleRequest Get(std::string url, CacheEntry entry);
+  // from `url`, and into the cache once it has proved whole and passed `check`. A cached file that is damaged, or that
+  // `check` refuses, is dropped and fetched anew.
+  static BundleRequest Get(std::string url, CacheEntry entry, BundleCheck check = {});
   static BundleRequest FromFile(std::filesystem::path file);
 
   Wait operator co_await() const;

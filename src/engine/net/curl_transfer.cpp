@@ -1,5 +1,7 @@
 #include "engine/net/curl_transfer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -17,9 +19,9 @@ constexpr std::size_t kMaxHeaders = 100;
 
 bool IsSuccess(int status) { return status >= 200 && status < 300; }
 
-std::pair<WebResult, std::string> Verdict(CURLcode code, int status, const std::string& refusal) {
+std::pair<WebResult, std::string> Verdict(CURLcode code, int status, const std::string& refusal, const char* why) {
   if (!refusal.empty()) return {WebResult::DataProcessingError, refusal};
-  if (code != CURLE_OK) return {WebResult::ConnectionError, curl_easy_strerror(code)};
+  if (code != CURLE_OK) return {WebResult::ConnectionError, *why ? why : curl_easy_strerror(code)};
   if (!IsSuccess(status)) return {WebResult::ProtocolError, "HTTP status " + std::to_string(status)};
   return {WebResult::Success, ""};
 }
@@ -55,6 +57,10 @@ void CurlTransfer::SetConnectionRules() {
   // Otherwise dropping a transfer, and so quitting, waits for a name look-up that hangs.
   curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
   if (IsLoopbackUrl(url)) curl_easy_setopt(_handle, CURLOPT_PROXY, "");
+  const LeastRate& rate = _transfer->leastRate;
+  curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_LIMIT, rate.bytesPerSecond);
+  curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_TIME, long(rate.window.count()));
+  curl_easy_setopt(_handle, CURLOPT_ERRORBUFFER, _errorText.data());
 }
 
 void CurlTransfer::SetMethod() {
@@ -114,14 +120,18 @@ int CurlTransfer::Status() const {
 void CurlTransfer::Finish(CURLcode code) {
   HttpResponse& response = _transfer->response;
   response.status = Status();
-  std::tie(response.result, response.error) = Verdict(code, response.status, _refusal);
+  std::tie(response.result, response.error) = Verdict(code, response.status, _refusal, _errorText.data());
   if (code != CURLE_OK) response.body.clear();  // half a document must not pass for a whole one
   _transfer->request.file.reset();
   _transfer->finished = true;
 }
 
 void CurlTransfer::FinishIfStalled() {
-  if (!IsOver() && Clock::now() - _lastHeard > _transfer->stallTimeout) Finish(CURLE_OPERATION_TIMEDOUT);
+  if (IsOver() || Clock::now() - _lastHeard <= _transfer->stallTimeout) return;
+  const auto written = fmt::format_to_n(_errorText.data(), _errorText.size() - 1, "Nothing heard for {} ms",
+                                        _transfer->stallTimeout.count());
+  *written.out = '\0';
+  Finish(CURLE_OPERATION_TIMEDOUT);
 }
 
 }  // namespace engine

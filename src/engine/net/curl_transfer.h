@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string_view>
@@ -41,6 +42,8 @@ class CurlTransfer {
   std::shared_ptr<HttpTransfer> _transfer;
   std::size_t _received = 0;
   std::string _refusal;
+  // What curl says went wrong, beyond its code.
+  std::array<char, CURL_ERROR_SIZE> _errorText{};
   Clock::time_point _lastHeard = Clock::now();
 };
 

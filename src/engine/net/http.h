@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -29,6 +30,13 @@ struct HttpRequest {
   // When set, a successful answer is streamed into this file. Committing it is left to the caller.
   std::shared_ptr<AtomicFile> file;
   std::size_t maxBytes = kMaxBodyBytes;
+};
+
+// A transfer that stays slower than this for the whole window fails as a connection error: a server that trickles its
+// answer never falls silent for long enough to count as stalled.
+struct LeastRate {
+  long bytesPerSecond = 1024;
+  std::chrono::seconds window{30};
 };
 
 struct HttpResponse {

@@ -15,6 +15,7 @@ namespace engine {
 struct HttpTransfer {
   HttpRequest request;
   std::chrono::milliseconds stallTimeout{};
+  LeastRate leastRate;
   std::atomic<float> progress = 0;
   std::atomic<bool> cancelled = false;
   std::atomic<bool> finished = false;

@@ -1,5 +1,6 @@
 #include "engine/net/web_request.h"
 
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::chrono::seconds kDefaultStallTimeout{15};
 constexpr const char* kOffline = "The device is offline";
+// In the order of HttpMethod.
+constexpr const char* kMethodNames[] = {"GET", "HEAD", "POST"};
 
 }  // namespace
 
@@ -25,7 +28,11 @@ struct WebRequest::State {
     if (!transfer) return Fail(IsWebAddress(url) ? kOffline : "Not an http or https address");
     if (!Device::Current().IsOnline()) return Fail(kOffline);
     progress = transfer->progress;
-    if (transfer->finished) End(std::move(transfer->response));
+    if (!transfer->finished) return;
+    End(std::move(transfer->response));
+    // What the app does about it may say neither where it was sent nor why it failed.
+    if (response.result != WebResult::Success)
+      log::Warning("{} {} failed: {}", kMethodNames[int(method)], url, response.error);
   }
 
   void Fail(std::string error) {
@@ -48,6 +55,7 @@ struct WebRequest::State {
     transfer.reset();
   }
 
+  HttpMethod method = HttpMethod::Get;
   std::string url;
   HttpResponse response;
   float progress = 0;
@@ -60,13 +68,14 @@ struct WebRequest::State {
 class WebRequest::Client : public System {
  public:
   std::chrono::milliseconds stallTimeout = kDefaultStallTimeout;
+  LeastRate leastRate;
 
   void Send(const std::shared_ptr<State>& state, HttpRequest request) {
     _running.push_back(state);
     if (!IsWebAddress(request.url) || !Device::Current().IsOnline()) return;
     if (!_worker) _worker = std::make_shared<HttpWorker>();
     state->worker = _worker;
-    state->transfer = std::make_shared<HttpTransfer>(std::move(request), stallTimeout);
+    state->transfer = std::make_shared<HttpTransfer>(std::move(request), stallTimeout, leastRate);
     _worker->Start(state->transfer);
   }
 
@@ -100,6 +109,7 @@ WebRequest WebRequest::Download(std::string url, const std::filesystem::path& fi
 
 WebRequest WebRequest::Send(HttpRequest request) {
   auto state = std::make_shared<State>();
+  state->method = request.method;
   state->url = request.url;
   state->file = request.file;
   Service<Client>().Send(state, std::move(request));
@@ -107,6 +117,7 @@ WebRequest WebRequest::Send(HttpRequest request) {
 }
 
 void WebRequest::SetStallTimeout(std::chrono::milliseconds timeout) { Service<Client>().stallTimeout = timeout; }
+void WebRequest::SetLeastRate(LeastRate rate) { Service<Client>().leastRate = rate; }
 
 Wait WebRequest::operator co_await() const {
   return Until([request = *this] { return request.IsDone(); });

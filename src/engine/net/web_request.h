@@ -30,6 +30,8 @@ class WebRequest {
 
   // How long a request sent from now on may hear nothing before it ends as a connection error. Real time.
   static void SetStallTimeout(std::chrono::milliseconds timeout);
+  // How slow a request sent from now on may be for how long. Real time.
+  static void SetLeastRate(LeastRate rate);
 
   Wait operator co_await() const;
   bool IsDone() const { return Result() != WebResult::InProgress; }

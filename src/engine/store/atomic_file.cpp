@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -15,10 +16,17 @@ namespace {
 
 constexpr mode_t kPermissions = 0644;
 
+constexpr char kSerialSeparator = '-';
+
 // Not derived from the real name, which may already be as long as a name can be.
 std::string NextTemporaryName() {
   static std::atomic<unsigned> serial = 0;
-  return std::to_string(getpid()) + "-" + std::to_string(++serial) + std::string(AtomicFile::kTemporaryExtension);
+  return std::to_string(getpid()) + kSerialSeparator + std::to_string(++serial) +
+         std::string(AtomicFile::kTemporaryExtension);
+}
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -31,6 +39,13 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 }
 
 }  // namespace
+
+bool AtomicFile::IsTemporaryName(std::string_view name) {
+  if (!name.ends_with(kTemporaryExtension)) return false;
+  name.remove_suffix(kTemporaryExtension.size());
+  const size_t separator = name.find(kSerialSeparator);
+  return separator != name.npos && IsNumber(name.substr(0, separator)) && IsNumber(name.substr(separator + 1));
+}
 
 AtomicFile::AtomicFile(std::filesystem::path path)
     : _path(std::move(path)),

@@ -11,6 +11,8 @@ namespace engine {
 class AtomicFile {
  public:
   static constexpr std::string_view kTemporaryExtension = ".partial";
+  // Whether a file name is one that this class gives its temporary files, and so one that a killed run may leave.
+  static bool IsTemporaryName(std::string_view name);
 
   // Creates the folder when it is missing.
   explicit AtomicFile(std::filesystem::path path);

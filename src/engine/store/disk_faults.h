@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Lets a test break the disk, for every AtomicFile of the process, for as long as this object lives.
+// Lets a test break the disk, for every AtomicFile of the process and for the preferences, for as long as this object
+// lives.
 class DiskFaults {
  public:
   DiskFaults();
@@ -17,6 +18,7 @@ class DiskFaults {
 
   // For AtomicFile: counts a file begun, and tells whether it is the one to fail.
   static bool BeginWrite();
+  // For AtomicFile and the preferences, which then refuse every write as a full disk does.
   static bool IsFull();
 };
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
-#include "engine/core/settings.h"
 #include "engine/store/atomic_file.h"
+#include "engine/store/folder_claim.h"
 
 namespace engine::files {
 
@@ -16,25 +16,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Deletes, at any depth, the half-written files that a killed run left behind.
+// Deletes, at any depth, the half-written files that a killed run left behind, and nothing else: no file of another
+// name, and nothing behind a symbolic link, which may lead out of the folder.
 void SweepTemporaries(const Path& folder) {
   for (const Path& path : List(folder)) {
     std::error_code error;
-    if (fs::is_directory(fs::symlink_status(path, error))) {
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_directory(status)) {
       SweepTemporaries(path);
-    } else if (path.extension() == AtomicFile::kTemporaryExtension) {
+    } else if (fs::is_regular_file(status) && AtomicFile::IsTemporaryName(path.filename().string())) {
       Remove(path);
     }
   }
 }
 
-// Nothing can write into the folder without asking for it, so its first use is the moment to tidy it.
+// Nothing can write into the folder without asking for it, so its first use is the moment to tidy it; the claim comes
+// first, for the half-written files of a copy that still runs are not leftovers.
 struct AppData {
   AppData() {
     CreateFolder(folder);
     SweepTemporaries(folder);
   }
-  const Path folder = Settings::Current().dataDir / "files";
+  const Path folder = ClaimedDataFolder() / "files";
 };
 
 }  // namespace

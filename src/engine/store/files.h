@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Whole files in and out. Nothing here throws, and all but AppDataFolder may be called from any thread.
+// Whole files in and out. Nothing here throws but the first AppDataFolder, as ClaimedDataFolder does; all but
+// AppDataFolder may be called from any thread.
 namespace engine::files {
 
 using Path = std::filesystem::path;

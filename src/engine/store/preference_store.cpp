@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fmt/ranges.h>
+
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/store/disk_faults.h"
 #include "engine/store/files.h"
 
 namespace engine {
@@ -101,26 +105,51 @@ void PreferenceStore::Close() {
 
 void PreferenceStore::Set(std::string_view key, Prefs::Value value) {
   const auto stored = _values.find(key);
-  if (stored != _values.end() && stored->second == value && !_anyWriteFailed) return;
-  std::visit([this](const auto& typed) { Bind(_set.get(), 2, typed); }, value);
-  Run(_set, key);
+  if (stored != _values.end() && stored->second == value && !_waiting.contains(key)) return;
   _values[std::string(key)] = std::move(value);
+  Write(std::string(key));
 }
 
 void PreferenceStore::Delete(std::string_view key) {
   const auto stored = _values.find(key);
-  if (stored == _values.end() && !_anyWriteFailed) return;
-  Run(_delete, key);
+  if (stored == _values.end() && !_waiting.contains(key)) return;
   if (stored != _values.end()) _values.erase(stored);
+  Write(std::string(key));
 }
 
-void PreferenceStore::Run(const Statement& statement, std::string_view key) {
-  Bind(statement.get(), 1, std::string(key));
-  const int result = sqlite3_step(statement.get());
-  sqlite3_reset(statement.get());
+// The keys that waited go first, so that a disk with room again takes them before it can fill up once more.
+void PreferenceStore::Write(const std::string& key) {
+  const bool failedBefore = _waiting.erase(key) > 0;
+  WriteWaiting();
+  const int result = Store(key);
   if (result == SQLITE_DONE) return;
-  _anyWriteFailed = true;
-  log::Error("Cannot store the preference {}: {}", key, sqlite3_errstr(result));
+  _waiting.insert(key);
+  if (!failedBefore) log::Error("Cannot store the preference {}: {}", key, sqlite3_errstr(result));
+}
+
+void PreferenceStore::WriteWaiting() {
+  std::vector<std::string> caughtUp;
+  std::erase_if(_waiting, [&](const std::string& key) {
+    const bool written = Store(key) == SQLITE_DONE;
+    if (written) caughtUp.push_back(key);
+    return written;
+  });
+  if (caughtUp.empty()) return;
+  log::Info("Stored the preferences that had waited for the disk: {}", fmt::join(caughtUp, ", "));
+}
+
+int PreferenceStore::Store(const std::string& key) {
+  const auto value = _values.find(key);
+  if (value == _values.end()) return Execute(_delete, key);
+  std::visit([this](const auto& typed) { Bind(_set.get(), 2, typed); }, value->second);
+  return Execute(_set, key);
+}
+
+int PreferenceStore::Execute(const Statement& statement, std::string_view key) {
+  Bind(statement.get(), 1, std::string(key));
+  const int result = DiskFaults::IsFull() ? SQLITE_FULL : sqlite3_step(statement.get());
+  sqlite3_reset(statement.get());
+  return result;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "engine/store/prefs.h"
 
@@ -10,7 +11,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The database behind Prefs. When the disk refuses a write, that is logged and the value holds for this run.
+// The database behind Prefs. When the disk refuses a write, that is logged, the value holds in memory, and the key
+// waits to be written again. A waiting key is always written with its latest value, or deleted if that is its latest
+// state, so an older value can never overtake a newer one.
 class PreferenceStore {
  public:
   // Sets a damaged file aside and starts empty. Throws std::runtime_error when the file cannot be written at all.
@@ -19,6 +22,10 @@ class PreferenceStore {
   const Prefs::Values& Values() const { return _values; }
   void Set(std::string_view key, Prefs::Value value);
   void Delete(std::string_view key);
+
+  // Tries again to write every key that is waiting; a key that fails again keeps waiting, without a second log line.
+  void WriteWaiting();
+  bool AnyWaiting() const { return !_waiting.empty(); }
 
  private:
   struct Closer {
@@ -31,15 +38,17 @@ class PreferenceStore {
   int Open(const std::filesystem::path& file);
   int Prepare(const char* sql, Statement& statement);
   int Load();
+  int Store(const std::string& key);
+  int Execute(const Statement& statement, std::string_view key);
 
   void Close();
-  void Run(const Statement& statement, std::string_view key);
+  void Write(const std::string& key);
 
   std::unique_ptr<sqlite3, Closer> _database;
   Statement _set;
   Statement _delete;
   Prefs::Values _values;
-  bool _anyWriteFailed = false;  // from then on, memory no longer tells what the file holds
+  std::set<std::string, std::less<>> _waiting;  // the keys whose state in memory the file does not hold yet
 };
 
 }  // namespace engine

@@ -1,14 +1,34 @@
 #include "engine/store/prefs.h"
 
 #include "engine/core/service.h"
-#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "engine/store/folder_claim.h"
 #include "engine/store/preference_store.h"
 
 namespace engine {
 namespace {
 
-struct RunPreferences : PreferenceStore {
-  RunPreferences() : PreferenceStore(Settings::Current().dataDir / "preferences.db") {}
+// How long a value that the disk refused waits, at most, before it is tried again without a newer write.
+constexpr double kRetrySeconds = 5;
+
+// The store of this run, which also tries again the values that the disk refused: now and then, when the app goes to
+// the background, where it may be killed without warning, and when it quits.
+struct RunPreferences : PreferenceStore, System {
+  RunPreferences() : PreferenceStore(ClaimedDataFolder() / "preferences.db") {}
+  ~RunPreferences() override { WriteWaiting(); }
+
+  // The wait starts over while nothing waits, so that a value refused just now is not tried again at once.
+  void Run(Phase phase) override {
+    if (phase != Phase::EndOfFrame || (AnyWaiting() && Time::RealNow() < _nextTry)) return;
+    _nextTry = Time::RealNow() + kRetrySeconds;
+    if (AnyWaiting()) WriteWaiting();
+  }
+  void ApplicationPaused(bool paused) override {
+    if (paused) WriteWaiting();
+  }
+
+ private:
+  double _nextTry = 0;
 };
 
 PreferenceStore& Database() { return Service<RunPreferences>(); }

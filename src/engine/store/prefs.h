@@ -26,7 +26,8 @@ class Prefs {
   static void DeleteKey(std::string_view key);
 
   static const Values& All();
-  // First use opens the store anyway. Throws std::runtime_error when the data folder cannot be written.
+  // First use opens the store anyway. Throws std::runtime_error when the data folder cannot be written, or when another
+  // copy of the game is using it.
   static void Open();
 };
 

@@ -19,6 +19,7 @@ struct ShapedLine {
   LineMetrics metrics;
   std::vector<Cluster> clusters;
   int missingGlyphs = 0;
+  bool rightToLeft = false;  // The direction of its paragraph.
 };
 
 // Turns characters into lines of glyphs. It works at one nominal size and without hinting, so that its results hold

@@ -27,6 +27,7 @@ class LineReader {
 
   ShapedLine Read(const PangoLayoutLine& line) {
     if (line.runs) _line.metrics = {0, 0};
+    _line.rightToLeft = line.resolved_dir == PANGO_DIRECTION_RTL;
     for (const GSList* run = line.runs; run; run = run->next) ReadRun(*static_cast<PangoGlyphItem*>(run->data));
     return std::move(_line);
   }

@@ -25,6 +25,9 @@ struct TextFormat {
   bool shrinkBeforeBreaking = false;
 
   TextAlignment alignment = TextAlignment::Center;
+  // Left and right stand for the side where each paragraph starts: a paragraph that reads from right to left, because
+  // its first letter is Arabic or Hebrew, swaps them. A text in visual order keeps them.
+  bool alignsToReadingSide = false;
   bool wordWrap = true;
   TextOverflow overflow = TextOverflow::Overflow;
   float lineSpacing = 1;       // A multiple of the natural distance between lines.

@@ -151,13 +151,19 @@ class Typesetter {
     Vec2 origin(0, box.max.y - (room.y - layout.size.y) * float(row) / 2);
     for (size_t i = 0; i < lines.size(); ++i) {
       ShapedLine& line = lines[i];
-      origin.x = box.min.x + (room.x - line.width * _fontSize) * float(column) / 2;
+      origin.x = box.min.x + (room.x - line.width * _fontSize) * float(ColumnOf(line, column)) / 2;
       origin.y -= (i == 0 ? line.metrics.ascent : Advance(lines[i - 1], line)) * _fontSize;
       for (Cluster& cluster : line.clusters) Place(cluster, line.metrics, origin, _fontSize);
       std::ranges::move(line.clusters, std::back_inserter(layout.clusters));
       layout.missingGlyphs += line.missingGlyphs;
     }
     return layout;
+  }
+
+  // 0 for the left, 1 for the middle and 2 for the right.
+  int ColumnOf(const ShapedLine& line, int column) const {
+    const bool swaps = _format.alignsToReadingSide && line.rightToLeft && !_reversed;
+    return swaps ? 2 - column : column;
   }
 
   const TextFormat& _format;

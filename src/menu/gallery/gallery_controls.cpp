@@ -1,9 +1,9 @@
 #include "menu/gallery/gallery_controls.h"
 
 #include "engine/core/log.h"
+#include "menu/gallery/gallery_page.h"
 #include "shell/audio/button_click_handler.h"
 #include "shell/escape_button_click_handler.h"
-#include "toolkit/screen_utils.h"
 
 using namespace engine;
 using Vantoro::engine_utils::BackButton::EscapeButtonClickHandler;
@@ -18,8 +18,8 @@ struct ArrowInset {
 };
 
 ArrowInset InsetForScreen() {
-  if (EngineUtils::ScreenUtils::IsTablet()) return {30, " Ipad"};
-  if (EngineUtils::ScreenUtils::IsLongPhone()) return {80, "Long Phone"};
+  if (GalleryScreenType() == EngineUtils::ScreenType::Tablet) return {30, " Ipad"};
+  if (GalleryScreenType() == EngineUtils::ScreenType::LongPhone) return {80, "Long Phone"};
   return {50, " Phone"};
 }
 

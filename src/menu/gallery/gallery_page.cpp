@@ -1,8 +1,8 @@
 #include "menu/gallery/gallery_page.h"
 
+#include "engine/core/screen.h"
 #include "engine/store/prefs.h"
 #include "menu/menu_prefs.h"
-#include "toolkit/screen_utils.h"
 
 using namespace engine;
 
@@ -19,10 +19,15 @@ void ChildCounter::SetAllScaleSmall() {
 }
 
 void GalleryItems::Start() {
-  if (EngineUtils::ScreenUtils::IsTablet()) gridLayout->cellSize = ipadCellSize;
-  if (EngineUtils::ScreenUtils::IsPhone()) gridLayout->cellSize = longPhoneCellSize;
+  if (GalleryScreenType() == EngineUtils::ScreenType::Tablet) gridLayout->cellSize = ipadCellSize;
+  if (GalleryScreenType() == EngineUtils::ScreenType::Phone) gridLayout->cellSize = longPhoneCellSize;
 }
 
 GalleryBackgrounAnimationUnit& BackgroundOfPage(const Object& page) {
   return page.Get<GalleryPackBackgroundHolder>().GalleryBackgrounAnimationUnit();
+}
+
+EngineUtils::ScreenType GalleryScreenType() {
+  const bool isUpright = Screen::Width() < Screen::Height();
+  return isUpright ? EngineUtils::ScreenType::Tablet : EngineUtils::ScreenUtils::GetScreenType();
 }

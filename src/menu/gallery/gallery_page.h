@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/layout_group.h"
 #include "menu/gallery/gallery_backgroun_animation_unit.h"
+#include "toolkit/screen_utils.h"
 
 // The small components of a gallery page. The first two are on the page, the others on its first child, the grid.
 
@@ -56,3 +57,7 @@ class GalleryItems : public engine::Component {
 };
 
 GalleryBackgrounAnimationUnit& BackgroundOfPage(const engine::Object& page);
+
+// The class of screen that the gallery lays its pages and arrows out for. An upright window shows the gallery's 4:3
+// view, widened to its width, and so takes the tablet's layout, whose grid leaves room for the arrows beside it.
+EngineUtils::ScreenType GalleryScreenType();

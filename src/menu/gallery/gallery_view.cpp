@@ -7,6 +7,7 @@
 #include "engine/store/prefs.h"
 #include "engine/tween/tweens.h"
 #include "menu/gallery/button_wave.h"
+#include "menu/gallery/gallery_page.h"
 #include "menu/gallery/page_pictures.h"
 #include "menu/menu_prefs.h"
 #include "shell/audio/audio_clip_extensions.h"
@@ -83,7 +84,7 @@ void GalleryView::CreateGalleryView() {
   }
 }
 
-float GalleryView::PageSpacing() { return EngineUtils::ScreenUtils::IsLongPhone() ? 1000 : 500; }
+float GalleryView::PageSpacing() { return GalleryScreenType() == EngineUtils::ScreenType::LongPhone ? 1000 : 500; }
 
 void GalleryView::ChoosePages() {
   const auto offer = [this](Object& page, bool isWanted) {

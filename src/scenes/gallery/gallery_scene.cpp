@@ -18,6 +18,7 @@ constexpr int kControlsOrder = 3000;
 GallerySky& AddSky() {
   Object& backgrounds = Object::Create("Backgrounds");
   MakeCanvas(backgrounds).sortingLayer = SortingLayer::Background;
+  KeepWidth(backgrounds, kLandscapeWidth);
   auto& sky = backgrounds.Add<GallerySky>();
   sky.back = AddBlock(backgrounds, "sky", kWhite);
   sky.front = AddBlock(backgrounds, "next-sky", kWhite);
@@ -27,6 +28,7 @@ GallerySky& AddSky() {
 GalleryView& AddCarousel(GallerySky& sky) {
   Object& carousel = Object::Create("Carousel");
   MakeCanvas(carousel);
+  KeepWidth(carousel, kLandscapeWidth);
   GalleryView::Pages pages, secondPages;
   for (const Pack pack : kPackOrder) pages.emplace_back(AddGalleryPage(carousel, sky, pack));
   // Only the packs on the device can be shown twice, and only when they are few.
@@ -63,6 +65,7 @@ Object& AddArrow(Object& canvas, GalleryView& gallery, bool isLeft) {
 void AddControls(GalleryView& gallery) {
   Object& canvas = Object::Create("Controls");
   MakeCanvas(canvas, kControlsOrder);
+  KeepWidth(canvas, kButtonsWidth);
   auto& insets = canvas.Add<GalleryButtonChanger>();
   gallery.leftButton = insets.leftButton = AddArrow(canvas, gallery, true);
   gallery.rightButton = insets.rightButton = AddArrow(canvas, gallery, false);
@@ -77,7 +80,7 @@ void AddControls(GalleryView& gallery) {
 }  // namespace
 
 void BuildGallery() {
-  AddCamera();
+  AddLandscapeCamera();
   GalleryView& gallery = AddCarousel(AddSky());
   gallery.eventSystem = AddEventSystem().GetObject();
   AddControls(gallery);

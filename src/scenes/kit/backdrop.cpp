@@ -40,6 +40,7 @@ void AddBackdropLayers(Object& parent, std::string_view path) {
 Object& AddBackdrop(std::string_view path) {
   Object& backdrop = Object::Create("backdrop");
   MakeCanvas(backdrop).sortingLayer = SortingLayer::Background;
+  KeepWidth(backdrop, kLandscapeWidth);
   AddBackdropLayers(backdrop, path);
   return backdrop;
 }

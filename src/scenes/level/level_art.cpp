@@ -1,5 +1,6 @@
 #include "scenes/level/level_art.h"
 
+#include "content/level_reading.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -26,12 +27,12 @@ bool LoadPictures(LevelArt& level, const std::string& sceneName) {
 }  // namespace
 
 std::optional<LevelArt> LevelArt::Load(const std::string& sceneName) {
-  auto data = ReadLevelData(Resources::Read("levels/" + sceneName + "/level.json").value_or(""));
-  if (!data) {
-    log::Error("The description of the level \"{}\" is missing or damaged", sceneName);
+  LevelReading reading = ReadLevel(sceneName, [](std::string_view path) { return Resources::Read(path); });
+  if (!reading.level) {
+    log::Error("The level \"{}\" is missing or damaged: {}", sceneName, reading.fault);
     return std::nullopt;
   }
-  LevelArt level{std::move(*data)};
+  LevelArt level{std::move(*reading.level)};
   return LoadPictures(level, sceneName) ? std::optional(std::move(level)) : std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/level_data.h"
 #include "engine/render/sprite_renderer.h"
-#include "scenes/level/level_data.h"
 
 // A level's description with its pictures loaded.
 struct LevelArt : LevelData {

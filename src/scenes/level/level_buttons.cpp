@@ -11,7 +11,6 @@ namespace {
 
 // Above the pieces, however often they have been picked up.
 constexpr int kButtonsOrder = 5000;
-constexpr float kNarrowestCanvas = 1440;
 
 // Each popup button stands on an arm that turns about a point below the screen. It swings in from the outside, so that
 // it never passes over the picture.
@@ -35,6 +34,7 @@ Button& AddSwingingButton(Object& popup, const std::string& name, float side) {
 void BuildLevelBackButton() {
   Object& canvas = Object::Create("buttons");
   MakeCanvas(canvas, kButtonsOrder);
+  KeepWidth(canvas, kButtonsWidth);
   Button& button = AddBackButton(canvas);
   Object& object = button.GetObject();
   button.onClick.Add(object.Add<BackButtonScript>(), &BackButtonScript::BackButtonClick);
@@ -45,7 +45,7 @@ void BuildFinalPopup() {
   Object& object = Object::Create("final-popup");
   MakeCanvas(object, kButtonsOrder);
   // In a narrow window the buttons shrink with the picture, and so stay on screen.
-  KeepWidth(object, kNarrowestCanvas);
+  KeepWidth(object, kLandscapeWidth);
   auto& popup = object.Add<FinalPopupController>();
   popup.replayButton = AddSwingingButton(object, "replay", -1);
   popup.replayButtonPivot = popup.replayButton->GetObject().Parent();

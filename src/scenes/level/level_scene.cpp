@@ -2,7 +2,6 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
-#include "engine/core/screen.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/level_packs.h"
 #include "scenes/kit/backdrop.h"
@@ -19,16 +18,6 @@ namespace {
 constexpr Vec2 kBoardSize{1440, 1080};
 // Successive levels take turns.
 constexpr const char* kMelodies[] = {"sounds/game-melody", "sounds/game-melody-2", "sounds/game-melody-3"};
-
-// Keeps the whole board in view, even in a window narrower than 4:3.
-class BoardFitter : public Component {
- public:
-  Vec2 boardSize{};
-
- private:
-  void Created() override { Update(); }
-  void Update() override { GetObject().Get<Camera>().size = std::max(boardSize.y, boardSize.x / Screen::Aspect()) / 2; }
-};
 
 GameController& BuildController(const LevelName& name) {
   auto& game = Object::Create("game-controller").Add<GameController>();
@@ -53,7 +42,8 @@ void BuildLevel(const LevelName& name) {
   // The fade into the level is still opaque, so the child only sees the gallery come back.
   if (!level) return EngineUtils::SceneTransition::_instance()->LoadScene("Gallery");
 
-  AddCamera().GetObject().Add<BoardFitter>().boardSize = kBoardSize / level->pixelsPerUnit;
+  // The whole board stays in view, even in a window narrower than 4:3.
+  KeepView(AddCamera(), kBoardSize / level->pixelsPerUnit);
   AddEventSystem();
   AddBackdrop("packs/" + name.pack + "/level/backdrop");
   GameController& game = BuildController(name);

@@ -44,6 +44,7 @@ Button& AddParentsButton(Object& canvas) {
 void AddButtons(MainMenu& menu) {
   Object& canvas = Object::Create("buttons");
   MakeCanvas(canvas, kButtonsOrder);
+  KeepWidth(canvas, kButtonsWidth);
   Button& parents = AddParentsButton(canvas);
   parents.interactable = false;
   parents.onClick.Add(menu, &MainMenu::ForParentsButtonClick);
@@ -67,11 +68,12 @@ void AddCards(MainMenu& menu) {
 }  // namespace
 
 void BuildMainMenu() {
-  AddCamera();
+  AddLandscapeCamera();
   AddBackdrop("menu/backdrop");
 
   Object& root = Object::Create("main-menu");
   MakeCanvas(root);
+  KeepWidth(root, kLandscapeWidth);
   auto& menu = root.Add<MainMenu>();
   root.Add<GalleryLaunchLogic>()._mainMenu = menu;
   menu.backgroundMainMenuSound = AudioClip::Load("sounds/menu-melody");

@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/locale/catalogue.h"
 #include "parents/for_parents_settings.h"
 #include "parents/layout/grid_adjusters.h"
 #include "parents/layout/section_adjusters.h"
@@ -16,23 +17,17 @@ using namespace VantoroUtils::VTToolkitAppIntegration::ForParents;
 
 namespace {
 
+// Each promise says "<term>-heading" and "<term>-text".
 constexpr struct {
   const char* icon;
   Color color;
-  const char* heading;
-  const char* text;
+  std::string_view term;
 } kPromises[] = {
-    {"smile", kOrange, "For ages 2 to 5", "Big targets, and nothing to read."},
-    {"clock", kGreen, "No hurry", "No timers, and no way to lose."},
-    {"shield", kBlue, "Grown-ups only", "Links and settings lie behind a sum."},
-    {"speech", kPink, "42 languages", "The game follows your device."},
+    {"smile", kOrange, "about-ages"},
+    {"clock", kGreen, "about-hurry"},
+    {"shield", kBlue, "about-grown-ups"},
+    {"speech", kPink, "about-languages"},
 };
-
-std::string Story() {
-  return "Vantoro makes calm, colourful games for the very youngest players. In this one a child finds a picture, "
-         "colours it and puts it together again, all without help.\n\nOur " +
-         Link("privacy", "privacy policy") + " tells you how we treat your family's data.";
-}
 
 void AddStory(Object& page) {
   Object& section = page.AddChild("story");
@@ -53,8 +48,8 @@ void AddStory(Object& page) {
   filler._image->sprite = Sprite::Load("mascot/portrait");
   filler._image->preserveAspect = true;
   Element(filler._image->GetObject()).preferredHeight = 400;
-  filler._heading = AddText(texts, "about-heading", "Little games for little hands", kHeading);
-  filler._paragraph = AddText(texts, "about-paragraph", Story(), kBody);
+  filler._heading = AddText(texts, "about-heading", locale::Translate("about-heading"), kHeading);
+  filler._paragraph = AddText(texts, "about-paragraph", LinkedText("about-story"), kBody);
   OpenLinksOf(*filler._paragraph);
 }
 
@@ -69,8 +64,8 @@ void AddPromises(Object& page) {
     MakeRow(card, 24, {.left = 28, .right = 20});
     AddBadge(card, promise.icon, promise.color);
     Object& texts = ShareWidth(AddColumn(card, "texts"));
-    AddText(texts, "heading", promise.heading, kRowLabel);
-    AddText(texts, "text", promise.text, kSmallPrint);
+    AddText(texts, "heading", TranslatePart(promise.term, "-heading"), kRowLabel);
+    AddText(texts, "text", TranslatePart(promise.term, "-text"), kSmallPrint);
   }
 }
 
@@ -82,7 +77,8 @@ Object& BuildAboutUsPage(Object& viewport) {
   AddStory(page);
   AddPromises(page);
   AddCallout(AddColumn(page, "site", 0, {.top = 24}),
-             {"Get to know us", "There is more about Vantoro on the web.", "Visit our website", "vantoro"});
+             {TranslatePart("about-site", "-heading"), TranslatePart("about-site", "-text"),
+              TranslatePart("about-site", "-button"), "vantoro"});
   AddFooter(page);
   return page;
 }

@@ -56,8 +56,8 @@ Object& BuildFaqPage(Object& viewport) {
   filler._firstDropDown = AddDropDown(list, true);
   for (int row = 1; row < kRows; ++row) AddDropDown(list, false);
   AddCallout(AddColumn(list, "contact", 0, {.top = 16}),
-             {"Another question?", "Write to us, and we will be glad to help.", locale::Translate("contact-us"),
-              "contact_us"});
+             {locale::Translate("faq-more-heading"), locale::Translate("faq-more-text"),
+              locale::Translate("contact-us"), "contact_us"});
   AddFooter(page);
   return page;
 }

@@ -26,32 +26,20 @@ constexpr size_t kSlots = 8;
 constexpr float kRowHeight = 448;
 constexpr Edges kBlockPadding{.bottom = 48};
 
+// The built-in texts are the terms "<term>-heading" and "<term>-text".
 struct Block {
-  std::string heading;
-  std::string paragraph;
+  std::string_view term;
   std::vector<std::string> pictures;
   bool offersMoreGames = false;
 };
 
 const Block kBuiltInBlocks[] = {
-    {"Join the dots",
-     "Dots appear one at a time, and every tap draws a little more of the outline. What will it be? Small fingers "
-     "practise aiming, and small minds practise guessing.",
-     {"step-dots"}},
-    {"Scratch in the colours",
-     "Rubbing the drawing with a finger brings out its colours. There are no lines to stay inside, so every picture "
-     "comes out right.",
-     {"step-scratch"}},
-    {"Build the puzzle",
-     "The picture falls into six big pieces. Your child matches the shapes and drags each piece home, at their own "
-     "pace.",
-     {"step-puzzle"}},
-    {"Nine worlds to explore",
-     "Animals, dinosaurs, fairy tales, space and more: 108 pictures in nine packs.",
-     {"worlds-land", "worlds-sea", "worlds-space"},
-     true},
+    {"home-dots", {"step-dots"}},
+    {"home-scratch", {"step-scratch"}},
+    {"home-puzzle", {"step-puzzle"}},
+    {"home-worlds", {"worlds-land", "worlds-sea", "worlds-space"}, true},
 };
-const Block kSpareBlock{"", "", {"worlds-land"}};
+const Block kSpareBlock{"", {"worlds-land"}};
 
 void AddArrow(Object& navigation, SwipeableGallery& gallery, int direction) {
   const bool back = direction < 0;
@@ -104,8 +92,9 @@ Object& AddTextBlock(Object& column, const Block& content) {
   group.childAlignment = ChildAlignment::MiddleLeft;
   Element(block).preferredHeight = kRowHeight;
 
-  ShrinkToFit(AddText(AddColumn(block, "heading"), "text", content.heading, kHeading), 0.55f);
-  ShrinkToFit(AddText(AddColumn(block, "paragraph", 0, {.bottom = 10}), "text", content.paragraph, kBody));
+  ShrinkToFit(AddText(AddColumn(block, "heading"), "text", TranslatePart(content.term, "-heading"), kHeading), 0.55f);
+  ShrinkToFit(
+      AddText(AddColumn(block, "paragraph", 0, {.bottom = 10}), "text", TranslatePart(content.term, "-text"), kBody));
   Button& plain = AddPill(block, "promo-button", locale::Translate("more-games"));
   OpenOnClick(plain, "more_games")._linkDictionaries = {MoreGamesLink()};
   plain.GetObject().SetActive(content.offersMoreGames);

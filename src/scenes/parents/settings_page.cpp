@@ -27,13 +27,18 @@ struct Row {
   Object& label;
 };
 
+// A row's words stay beside its badge, whichever way they read.
+void AddRowText(Object& label, std::string name, std::string_view term, const TextStyle& style) {
+  ShrinkToFit(AddText(label, std::move(name), locale::Translate(term), style)).alignsToReadingSide = false;
+}
+
 Row AddSettingRow(Object& list, std::string_view term, std::string_view icon, Color color) {
   Object& card = AddCard(list, std::string(term) + "-row").GetObject();
   MakeRow(card, 24, {.left = 28, .right = 28});
   Element(card).minHeight = Element(card).preferredHeight = 124;
   AddBadge(card, icon, color);
   Object& label = ShareWidth(AddColumn(card, "label"));
-  ShrinkToFit(AddText(label, "text", locale::Translate(term), kRowLabel));
+  AddRowText(label, "text", term, kRowLabel);
   return {card, label};
 }
 
@@ -64,7 +69,7 @@ StateButton& AddSwitch(Object& row, std::string name, Callback<> changed) {
 
 void AddNotificationRow(Object& list, SettingsController& controller) {
   const auto [card, label] = AddSettingRow(list, "notifications", "bell", kOrange);
-  ShrinkToFit(AddText(label, "hint", locale::Translate("open-settings"), kSmallPrint));
+  AddRowText(label, "hint", "open-settings", kSmallPrint);
   AddIcon(card, "chevron", kAccent).GetObject().localRotation = -90;
   Button& button = MakePressable(card.Get<Image>());
   button.pressedTint = kPaleAccent;

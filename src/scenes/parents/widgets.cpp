@@ -1,6 +1,7 @@
 #include "scenes/parents/widgets.h"
 
 #include "engine/core/resources.h"
+#include "engine/locale/catalogue.h"
 #include "parents/links/link_opener_rich_text.h"
 #include "scenes/parents/parents_assets.h"
 #include "toolkit/down_up_scaler.h"
@@ -65,6 +66,7 @@ Text& AddText(Object& parent, std::string name, std::string text, const TextStyl
   Text& label = AddLabel(parent, std::move(name), std::move(text), style.size, style.color);
   label.font.weight = style.weight;
   label.alignment = TextAlignment::Left;
+  label.alignsToReadingSide = true;
   return label;
 }
 
@@ -74,9 +76,30 @@ void OpenLinksOf(Text& text) {
   AddClickSound(text.GetObject());
 }
 
-std::string Link(std::string_view id, std::string_view label) {
+std::string StyleLinks(std::string_view text) {
   // The colour is kAccent, spelled out for the markup.
-  return "<link=\"" + std::string(id) + "\"><color=#6c55e0><u>" + std::string(label) + "</u></color></link>";
+  constexpr std::string_view kOpening = "<link=", kClosing = "</link>", kStyle = "<color=#6c55e0><u>";
+  std::string styled;
+  for (size_t at = 0; at < text.size();) {
+    const size_t tag = std::min(text.find(kOpening, at), text.find(kClosing, at));
+    const size_t tagEnd = tag == std::string_view::npos ? tag : text.find('>', tag);
+    if (tagEnd == std::string_view::npos) return styled.append(text.substr(at));
+    const bool opens = text.substr(tag).starts_with(kOpening);
+    styled.append(text.substr(at, tag - at)).append(opens ? "" : "</u></color>");
+    styled.append(text.substr(tag, tagEnd + 1 - tag)).append(opens ? kStyle : "");
+    at = tagEnd + 1;
+  }
+  return styled;
+}
+
+std::string LinkedText(std::string_view term) { return StyleLinks(locale::Translate(term)); }
+
+std::string TranslatePart(std::string_view term, std::string_view part) {
+  return locale::Translate(std::string(term) + std::string(part));
+}
+
+std::string Link(std::string_view id, std::string_view label) {
+  return StyleLinks("<link=\"" + std::string(id) + "\">" + std::string(label) + "</link>");
 }
 
 Image& AddIcon(Object& parent, std::string_view icon, Color tint) {

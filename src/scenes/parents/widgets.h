@@ -47,9 +47,16 @@ void FixSize(engine::Object& object, engine::Vec2 size);
 // Takes an equal share of the width that the others leave, whatever it holds.
 engine::Object& ShareWidth(engine::Object& object);
 
+// Left-aligned, or right-aligned where a paragraph reads from the right.
 engine::Text& AddText(engine::Object& parent, std::string name, std::string text, const TextStyle& style);
 // Makes the text's links answer taps.
 void OpenLinksOf(engine::Text& text);
+// Gives the links of a text the look of links.
+std::string StyleLinks(std::string_view text);
+// The text of a catalogue term, with its links styled.
+std::string LinkedText(std::string_view term);
+// The text of the term "<term><part>", such as "about-ages" "-heading".
+std::string TranslatePart(std::string_view term, std::string_view part);
 // The markup of a link.
 std::string Link(std::string_view id, std::string_view label);
 

@@ -44,7 +44,7 @@ void PreloadFirstScene() {
 }
 
 void AddIntroStage() {
-  AddCamera();
+  AddLandscapeCamera();
   AddBackdrop("intro/backdrop");
   preloaded->clear();
 }

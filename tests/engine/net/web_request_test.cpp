@@ -67,6 +67,11 @@ TEST_F(WebRequestTest, TellsTheKindsOfFailureApart) {
     EXPECT_EQ(request.Result(), result) << address;
     EXPECT_EQ(request.Text(), text) << address;
     EXPECT_NE(request.Error(), "") << address;
+    // One line on the console gives where and why, for each request that was sent.
+    const auto tells = [&](const std::string& line) {
+      return line.find(address) != line.npos && line.find(request.Error()) != line.npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(Complaints(), tells), address.starts_with("http") ? 1 : 0) << address;
   }
 }
 

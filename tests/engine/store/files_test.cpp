@@ -5,6 +5,7 @@
 #include "engine/store/atomic_file.h"
 #include "engine/store/disk_faults.h"
 #include "support/engine_test.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,24 @@ TEST_F(FilesTest, WhatAKilledRunLeftHalfWrittenIsSweptAway) {
 
   EXPECT_EQ(files::List(files::AppDataFolder() / "shelf"), std::vector{file});
   EXPECT_EQ(files::Read(file), "older");
+}
+
+TEST_F(FilesTest, TheSweepDeletesNoOtherFileAndFollowsNoLinkOutOfTheFolder) {
+  const files::Path folder = files::AppDataFolder() / "shelf";
+  const TempDir outside;
+  const files::Path leftOutside = outside.Path() / "1-1.partial";
+  files::Write(leftOutside, "not ours");
+  const files::Path kept[] = {folder / "notes.partial", folder / "1-1.partial.png", folder / "1-x.partial"};
+  for (const files::Path& file : kept) files::Write(file, "kept");
+  create_directory_symlink(outside.Path(), folder / "linked");
+  const files::Path leftover = folder / "12-3.partial";
+  files::Write(leftover, "half");
+  Restart();
+  files::AppDataFolder();
+
+  EXPECT_FALSE(files::Exists(leftover));
+  for (const files::Path& file : kept) EXPECT_EQ(files::Read(file), "kept") << file;
+  EXPECT_EQ(files::Read(folder / "linked" / "1-1.partial"), "not ours");
 }
 
 TEST_F(FilesTest, OnlyAFileWithinTheLimitIsRead) {

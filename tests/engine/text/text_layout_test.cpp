@@ -92,6 +92,36 @@ TEST_F(TextLayoutTest, AlignsBothWays) {
   EXPECT_NEAR(cell(TextAlignment::Center).min.y + cell(TextAlignment::Center).max.y, 200, 0.01);
 }
 
+// From the left end of the first glyph of a line to the right end of its last.
+std::pair<float, float> InkSpan(const TextLayout& layout, int line) {
+  std::pair span(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
+  for (size_t i = 0; i < layout.clusters.size(); ++i) {
+    if (i > 0 && layout.clusters[i].baseline != layout.clusters[i - 1].baseline) --line;
+    if (line != 0 || layout.clusters[i].glyphs.empty()) continue;
+    span = {std::min(span.first, layout.clusters[i].ink.min.x), std::max(span.second, layout.clusters[i].ink.max.x)};
+  }
+  return span;
+}
+
+TEST_F(TextLayoutTest, AParagraphThatReadsFromTheRightStartsThereWhenAskedTo) {
+  const TextFormat format{.text = "שלום עולם\nHello", .alignment = TextAlignment::Left, .alignsToReadingSide = true};
+  const TextLayout wrapped = LayOut(format, {150, 200});
+  ASSERT_EQ(wrapped.lineCount, 3);
+  EXPECT_EQ(Glyphs(wrapped), Glyphs(LayOut({.text = "שלום"})));
+  EXPECT_NEAR(InkSpan(wrapped, 0).second, 150, 8);
+  EXPECT_NEAR(InkSpan(wrapped, 1).second, 150, 8);
+  EXPECT_NEAR(InkSpan(wrapped, 2).first, 0, 8);
+
+  const TextFormat arabic{.text = "مرحبا", .alignment = TextAlignment::TopRight, .alignsToReadingSide = true};
+  EXPECT_NEAR(InkSpan(LayOut(arabic, {400, 200}), 0).first, 0, 8);
+  for (const TextFormat& keeps :
+       {TextFormat{.text = "שלום", .alignment = TextAlignment::Left},
+        TextFormat{
+            .text = "םולש", .visualOrder = true, .alignment = TextAlignment::Left, .alignsToReadingSide = true}}) {
+    EXPECT_NEAR(InkSpan(LayOut(keeps, {400, 200}), 0).first, 0, 8) << keeps.text;
+  }
+}
+
 TEST_F(TextLayoutTest, JoinedLettersStayTogetherWhenTheirQuadsPart) {
   for (const auto& [text, joined] : {std::pair{"حل", true}, {"कम", true}, {"ab", false}}) {
     const TextLayout layout = LayOut({.text = text});

@@ -1,6 +1,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "level/figures.h"
 #include "level/layout.h"
 #include "level/level.h"
 
@@ -70,6 +71,7 @@ void CheckRestingPiece(const Level& level, const Piece& piece, const Point& plac
 
 void CheckLevel(const Level& level) {
   CheckOutline(level.colour);
+  CheckSolidity(level.outline, level.figure);
   CheckDots(level.dots);
   CheckPieces(level.puzzle.pieces, level.colour);
   Require(level.restingPlaces.size() == kPieceCount, "the pieces have no room to rest");

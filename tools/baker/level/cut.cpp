@@ -48,6 +48,12 @@ bool GiveAwayIslands(Mask& pieces) {
 
 }  // namespace
 
+void GiveAwayAllIslands(Mask& pieces) {
+  for (int round = 0; round < kPieceCount; ++round) {
+    if (!GiveAwayIslands(pieces)) break;
+  }
+}
+
 void Knob::PaintOn(PieceMap& map) const {
   const int owner = map.PieceAt(foot - direction * kRadius / 2.0);
   const glm::ivec2 first = map.CellAt(Head() - 1.5 * kRadius), last = map.CellAt(Head() + 1.5 * kRadius);
@@ -69,10 +75,9 @@ void Cut::PaintOn(PieceMap& map) const {
     const auto& edges = edgesInBand[band];
     map.pieces(x, y) = 1 + band * (edges.size() + 1) + IntervalOf(edges, point[1 - bandAxis]);
   });
-  for (int round = 0; round < kPieceCount; ++round) {
-    if (!GiveAwayIslands(map.pieces)) break;
-  }
+  GiveAwayAllIslands(map.pieces);
   for (const Knob& knob : knobs) knob.PaintOn(map);
+  GiveAwayAllIslands(map.pieces);  // A knob can cut off the tip of a thin leg or tail.
 }
 
 int IntervalOf(const std::vector<double>& edges, double value) {

@@ -36,6 +36,9 @@ struct Cut {
   std::vector<Knob> knobs;
 };
 
+// A cut can leave a piece in several parts. All but the largest go to a piece that they touch.
+void GiveAwayAllIslands(Mask& pieces);
+
 // The number of the interval that `value` falls into.
 int IntervalOf(const std::vector<double>& edges, double value);
 

@@ -17,7 +17,7 @@ constexpr double kJitter = 0.05;  // Of the length being divided.
 constexpr int kSmallestPercent = 70;
 
 // The coarse grid can misjudge a piece by this much.
-constexpr double kSizeAllowance = 2.5 * kCellSize;
+constexpr double kSizeAllowance = 4 * kCellSize;
 constexpr double kShareAllowance = 0.01;
 
 // The weights of a cut's score.
@@ -56,6 +56,7 @@ class CutSearch {
     const double slivers = SliverLength(map, seams);
     const PieceMap plain = map;
     plan.cut.knobs = AddKnobs(map, seams);
+    GiveAwayAllIslands(map.pieces);
 
     const auto pieces = MeasurePieces(map);
     const double smallestShare = double(std::ranges::min(pieces, {}, &PieceMeasure::cells).cells) / _cells.size();
@@ -121,19 +122,19 @@ class CutSearch {
 
 }  // namespace
 
-PuzzlePlan PlanPuzzle(const Sticker& sticker) {
+std::vector<PuzzlePlan> PlanPuzzles(const Sticker& sticker) {
   CutSearch search(sticker);
-  PuzzlePlan best;
-  double bestScore = 0;
+  std::vector<std::pair<double, PuzzlePlan>> scored;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     PuzzlePlan plan{search.RandomCut(attempt % 2, 2 + attempt / 2 % 2)};
     const double score = search.Score(plan);
-    if (score <= bestScore) continue;
-    bestScore = score;
-    best = plan;
+    if (score > 0) scored.emplace_back(score, plan);
   }
-  if (bestScore == 0) throw std::runtime_error("no cut gives six pieces that fit around the picture");
-  return best;
+  if (scored.empty()) throw std::runtime_error("no cut gives six pieces that fit around the picture");
+  std::ranges::stable_sort(scored, std::greater(), &std::pair<double, PuzzlePlan>::first);
+  std::vector<PuzzlePlan> plans;
+  for (auto& [score, plan] : scored) plans.push_back(std::move(plan));
+  return plans;
 }
 
 }  // namespace baker

@@ -10,7 +10,8 @@ struct PuzzlePlan {
   double scale = 1;  // By which sticker and cut must shrink for the pieces to fit around the picture.
 };
 
-// Tries many cuts on a coarse grid, and takes the one with the best pieces and the largest picture.
-PuzzlePlan PlanPuzzle(const Sticker& sticker);
+// Tries many cuts on a coarse grid, and gives those that can be used, the best pieces and the largest picture first.
+// Throws if none can.
+std::vector<PuzzlePlan> PlanPuzzles(const Sticker& sticker);
 
 }  // namespace baker

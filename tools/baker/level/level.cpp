@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "level/dots.h"
+#include "level/figures.h"
 #include "level/layout.h"
 #include "level/line_art.h"
 
@@ -14,11 +15,14 @@ constexpr double kLargestSticker = 720;
 constexpr int kDotsInFirstLevel = 8;
 constexpr int kDotsInLastLevel = 16;
 constexpr int kLevelsInPack = 12;
+// The coarse grid on which cuts are planned can misjudge a piece of a thin figure; the next best plan may fit.
+constexpr size_t kPlansTried = 6;
 
 constexpr Rgb kPaper = 0xfbfaff;
 constexpr float kContourOpacity = 0.5f;
 constexpr int kIconSize = 190;
 constexpr double kIconPictureSize = 176;
+constexpr uint8_t kHalfCovered = 127;
 constexpr double kStarSize = 62;
 
 // Each pack's tap colour, deepened where it would be lost on a dash's white rim.
@@ -72,6 +76,7 @@ void PaintPictures(Level& level, const Svg& svg, const Sticker& sticker) {
   lines.DrawDetails(level.card, 3);
   lines.DrawOutlines(level.card, 5);
   level.colour = OnWhite(picture, shape);
+  level.figure = ShapeOf(picture, kHalfCovered);
   level.shadow = ShadowOf(shape, 9, 14);
   level.lineIcon = LineIcon(picture, lines);
   level.colourIcon = Icon(picture);
@@ -91,6 +96,10 @@ void AddPuzzle(Level& level, const PuzzlePlan& plan) {
   Point largest(0);
   for (const Piece& piece : level.puzzle.pieces) largest = glm::max(largest, SizeOf(piece.sprite.image));
   level.restingPlaces = FindRestingPlaces(level.outline, largest);
+}
+
+Svg PictureOf(const LevelEntry& entry, const Library& library) {
+  return Svg(library.Inline(PictureDocument(entry.picture)));
 }
 
 }  // namespace
@@ -113,18 +122,26 @@ std::string PictureDocument(const std::string& picture) {
 }
 
 Level MakeLevel(const LevelEntry& entry, const Library& library) {
-  const Svg svg(library.Inline(PictureDocument(entry.picture)));
+  const Svg svg = PictureOf(entry, library);
   const Sticker largest = Sticker::Around(svg, kLargestSticker);
-  const PuzzlePlan plan = PlanPuzzle(largest);
-  const Sticker sticker = largest.Scaled(plan.scale);
-
-  Level level{sticker.outline};
-  PaintPictures(level, svg, sticker);
+  const std::vector<PuzzlePlan> plans = PlanPuzzles(largest);
+  Level level;
+  for (size_t tried = 0; tried < std::min(plans.size(), kPlansTried) && level.restingPlaces.empty(); ++tried) {
+    const Sticker sticker = largest.Scaled(plans[tried].scale);
+    level = {sticker.outline};
+    PaintPictures(level, svg, sticker);
+    AddPuzzle(level, plans[tried]);
+  }
   AddStar(level.colourIcon, library);
   AddDots(level, entry);
-  AddPuzzle(level, plan);
   CheckLevel(level);
   return level;
+}
+
+Outlined OutlineOf(const LevelEntry& entry, const Library& library) {
+  const Svg svg = PictureOf(entry, library);
+  const Sticker sticker = Sticker::Around(svg, kLargestSticker);
+  return {sticker.outline, ShapeOf(sticker.Render(svg, 1), kHalfCovered)};
 }
 
 }  // namespace baker

@@ -20,6 +20,7 @@ std::string PictureDocument(const std::string& picture);
 
 struct Level {
   Polygon outline;
+  Mask figure;  // The picture's own shape, on the grid of its images.
   Image contour;
   Image card;
   Image colour;
@@ -34,6 +35,13 @@ struct Level {
 };
 
 Level MakeLevel(const LevelEntry& entry, const Library& library);
+
+// The level's outline at its largest and the shape of its picture there, without the rest of the level.
+struct Outlined {
+  Polygon outline;
+  Mask figure;
+};
+Outlined OutlineOf(const LevelEntry& entry, const Library& library);
 
 // Throws if a child could not play the level on a 4:3 screen.
 void CheckLevel(const Level& level);

@@ -1,8 +1,10 @@
 #include "level/level_jobs.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "level/atlas.h"
+#include "level/figures.h"
 #include "level/layout.h"
 #include "level/level.h"
 #include "level/palette.h"
@@ -83,14 +85,38 @@ Files LevelFiles(const LevelEntry& entry, const Level& level) {
   return files;
 }
 
+std::vector<std::string> Inputs(const LevelEntry& entry, const Library& library) {
+  return {Recipe("level"), Recipe("picture"), library.Fingerprint(PictureDocument(entry.picture))};
+}
+
+Job DistinctnessJob(const std::string& pack, const std::vector<LevelEntry>& entries, const Library& library) {
+  Job job{"outlines/" + pack};
+  for (const LevelEntry& entry : entries) std::ranges::move(Inputs(entry, library), std::back_inserter(job.inputs));
+  job.make = [=, &library] {
+    std::vector<NamedOutline> outlines;
+    for (const LevelEntry& entry : entries) {
+      try {
+        outlines.push_back({entry.scene, OutlineOf(entry, library).outline});
+      } catch (const std::exception&) {
+        // The level's own job names what is wrong with its picture.
+      }
+    }
+    CheckDistinct(outlines);
+    return Files{};
+  };
+  return job;
+}
+
 }  // namespace
 
 void AddLevelJobs(Jobs& jobs, const std::vector<LevelEntry>& entries, const Library& library) {
+  std::map<std::string, std::vector<LevelEntry>> packs;
   for (const LevelEntry& entry : entries) {
-    jobs.push_back({"levels/" + entry.scene,
-                    {Recipe("level"), Recipe("picture"), library.Fingerprint(PictureDocument(entry.picture))},
+    jobs.push_back({"levels/" + entry.scene, Inputs(entry, library),
                     [=, &library] { return LevelFiles(entry, MakeLevel(entry, library)); }});
+    packs[entry.pack].push_back(entry);
   }
+  for (const auto& [pack, levels] : packs) jobs.push_back(DistinctnessJob(pack, levels, library));
 }
 
 }  // namespace baker

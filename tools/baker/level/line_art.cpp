@@ -22,7 +22,9 @@ constexpr float kDarkBrightness = 0.5f;
 constexpr float kDarkBoost = 2.2f;
 
 constexpr float kEyeBrightness = 0.3f;
-constexpr double kLargestEye = 0.135;  // Of the picture's size.
+constexpr double kLargestEye = 0.14;  // Of the sticker's size, which the thin border leaves close to the picture's.
+// A pupil stands dark against a light eye or face; a patch of shade, such as a panel's shadow, does not.
+constexpr float kEyeContrast = 0.3f;
 
 // The alpha counts too, so that a white figure still has an outline.
 float Difference(Pixel first, Pixel second) {
@@ -54,6 +56,30 @@ Mask FindLines(const Field& contrast, const Sensitivity& sensitivity) {
   return lines;
 }
 
+float MeanBrightness(const Image& picture, const std::vector<int>& cells) {
+  float sum = 0;
+  for (const int cell : cells) sum += Brightness(picture.cells[cell]);
+  return sum / cells.size();
+}
+
+// The cells that touch the blob from outside.
+std::vector<int> Surroundings(const Mask& blobCells, const Blob& blob) {
+  std::vector<int> around;
+  for (const int cell : blob) {
+    const int x = cell % blobCells.width, y = cell / blobCells.width;
+    for (const auto& [nextX, nextY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+      if (blobCells.Contains(nextX, nextY) && !blobCells(nextX, nextY))
+        around.push_back(nextY * blobCells.width + nextX);
+    }
+  }
+  return around;
+}
+
+bool StandsOut(const Image& picture, const Mask& dark, const Blob& blob) {
+  const std::vector<int> around = Surroundings(dark, blob);
+  return !around.empty() && MeanBrightness(picture, around) - MeanBrightness(picture, blob) > kEyeContrast;
+}
+
 // Small dark patches, such as pupils and noses, look blank when only outlined.
 void FillEyes(Mask& lines, const Image& picture) {
   const Mask dark = Map(picture, [](Pixel pixel) { return pixel.a == 255 && Brightness(pixel) < kEyeBrightness; });
@@ -61,7 +87,7 @@ void FillEyes(Mask& lines, const Image& picture) {
     if (blob.size() < kOutlines.fewestCells) break;
     Box box;
     for (const int cell : blob) box.Include({cell % dark.width, cell / dark.width});
-    if (box.LongerSide() > kLargestEye * std::max(dark.width, dark.height)) continue;
+    if (box.LongerSide() > kLargestEye * std::max(dark.width, dark.height) || !StandsOut(picture, dark, blob)) continue;
     for (const int cell : blob) lines.cells[cell] = 1;
   }
 }

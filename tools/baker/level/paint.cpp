@@ -13,6 +13,16 @@ Pixel Faded(Pixel pixel, float opacity) {
   return {fade(pixel.b), fade(pixel.g), fade(pixel.r), fade(pixel.a)};
 }
 
+// The holes and narrow gaps that the figure encloses, such as between a tail and a back: a shadow that showed
+// through them would look like a grey patch of the picture.
+Field NarrowGapsOf(const Field& coverage, float width) {
+  const Mask shape = Map(coverage, [](float share) { return share > 0.5f; });
+  const Mask closed = Padded(Shrunk(WithHolesFilled(Grown(Padded(shape, width), width)), width), -width);
+  Field gaps(shape.width, shape.height);
+  ForEachCell(gaps, [&](int x, int y) { gaps(x, y) = closed(x, y) && !shape(x, y); });
+  return gaps;
+}
+
 }  // namespace
 
 void SetColour(cairo_t* canvas, Rgb colour, double opacity) {
@@ -55,7 +65,10 @@ Image ShadowOf(const Field& coverage, float softness, int drop) {
   const Point margin = glm::ceil(Point(2.5 * softness, 2.5 * softness + drop));
   const Point shift(0, drop);
   const Field soft = Blurred(Cropped(coverage, {-margin - shift, SizeOf(coverage) + margin - shift}), softness);
-  return Filled(Map(soft, [](float value) { return value * kShadowOpacity; }), kShadowColour);
+  const Field gaps = Blurred(Cropped(NarrowGapsOf(coverage, softness + drop), {-margin, SizeOf(coverage) + margin}), 1);
+  Field shadow(soft.width, soft.height);
+  ForEachCell(shadow, [&](int x, int y) { shadow(x, y) = soft(x, y) * (1 - gaps(x, y)) * kShadowOpacity; });
+  return Filled(shadow, kShadowColour);
 }
 
 Box EvenBox(const Box& box) { return {glm::floor(box.min / 2.0) * 2.0, glm::ceil(box.max / 2.0) * 2.0}; }

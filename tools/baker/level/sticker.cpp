@@ -10,17 +10,22 @@ namespace {
 constexpr int kTracingSize = 600;
 constexpr int kTracingMargin = 60;
 
-// Shares of the picture's size. Growing further than shrinking closes narrow gaps and leaves a border.
-constexpr double kGrowth = 0.085;
-constexpr double kShrinkage = 0.06;
+// A share of the picture's size. The border grows round the figure alike in every direction and fills no
+// concavity, so that legs, ears and tails stand out and a gap wider than the border stays open.
+constexpr double kBorder = 0.006;
+// A narrower slit is closed, for the smoothed outline would cross itself there.
+constexpr double kNarrowestSlit = 0.004;
 
 // A stray sparkle may be left off the sticker, but no more.
 constexpr double kSmallestShareKept = 0.95;
+// A share of the picture's size. Parts of a figure, such as a pair of socks, are joined across gaps up to twice
+// this wide.
+constexpr double kLongestBridge = 0.07;
 
 constexpr float kWhiteBrightness = 0.92f;
 constexpr size_t kLargestSpeck = 3000;
 
-constexpr int kSmoothingReach = 14;
+constexpr int kSmoothingReach = 7;
 constexpr double kVertexSpacing = 3;
 constexpr double kClearRim = 2;
 
@@ -41,13 +46,61 @@ Mask PaintedCells(const Svg& picture) {
   return Padded(painted, kTracingMargin);
 }
 
+// Which part each cell belongs to, counting from 1, or 0 between them.
+Grid<int> PartsOf(const Mask& mask) {
+  Grid<int> parts(mask.width, mask.height);
+  int part = 0;
+  for (const Blob& blob : BlobsBySize(mask)) {
+    ++part;
+    for (const int cell : blob) parts.cells[cell] = part;
+  }
+  return parts;
+}
+
+bool JoinsParts(const Blob& gap, const Grid<int>& parts) {
+  int first = 0;
+  for (const int cell : gap) {
+    const int x = cell % parts.width, y = cell / parts.width;
+    for (const auto& [nextX, nextY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+      const int part = CellOrEmpty(parts, nextX, nextY);
+      if (part == 0) continue;
+      if (first != 0 && part != first) return true;
+      first = part;
+    }
+  }
+  return false;
+}
+
+// Fills those gaps that a closing of `reach` would fill and that lie between parts, but leaves every other concavity
+// open.
+Mask Bridged(const Mask& parted, double reach) {
+  const Mask closed = Shrunk(WithHolesFilled(Grown(parted, reach)), reach);
+  const Grid<int> parts = PartsOf(parted);
+  Mask bridged = parted;
+  ForEachCell(closed, [&](int x, int y) { bridged(x, y) = closed(x, y) && !parted(x, y) ? 2 : parted(x, y); });
+  for (const Blob& blob : BlobsBySize(bridged)) {
+    if (bridged.cells[blob.front()] != 2) continue;
+    for (const int cell : blob) bridged.cells[cell] = JoinsParts(blob, parts);
+  }
+  return bridged;
+}
+
+double ShareOfLargestBlob(const Mask& mask, const Mask& painted, double paintedCount) {
+  return std::ranges::count(BlobsBySize(mask).front(), 1, [&](int cell) { return painted.cells[cell]; }) / paintedCount;
+}
+
 Mask StickerCells(const Mask& painted) {
   const double paintedCount = std::ranges::count(painted.cells, 1);
   if (paintedCount == 0) throw std::runtime_error("the picture is empty");
   const double size = Bounds(painted).LongerSide();
-  const auto blobs = BlobsBySize(Shrunk(WithHolesFilled(Grown(painted, kGrowth * size)), kShrinkage * size));
-  if (std::ranges::count(blobs.front(), 1, [&](int cell) { return painted.cells[cell]; }) <
-      kSmallestShareKept * paintedCount) {
+  const double closing = kNarrowestSlit / 2 * size;
+  // One closed line fills every hole that it goes round.
+  Mask bordered = Shrunk(WithHolesFilled(Grown(painted, kBorder * size + closing)), closing);
+  if (ShareOfLargestBlob(bordered, painted, paintedCount) < kSmallestShareKept) {
+    bordered = Bridged(bordered, kLongestBridge * size);
+  }
+  const auto blobs = BlobsBySize(bordered);
+  if (ShareOfLargestBlob(bordered, painted, paintedCount) < kSmallestShareKept) {
     throw std::runtime_error("the picture falls apart and has no single closed outline");
   }
   Mask sticker(painted.width, painted.height);

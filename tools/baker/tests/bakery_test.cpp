@@ -102,6 +102,8 @@ TEST(LevelChecks, CatchEachBrokenRule) {
   const Level good = MakeLevel({"animals-level-2", "animals", 2, "noto:cat"}, Library(VANTORO_ASSET_DIR));
   const std::pair<const char*, void (*)(Level&)> cases[] = {
       {"one closed line", [](Level& level) { level.colour(level.colour.width / 2, level.colour.height / 2) = {}; }},
+      {"fills the figure in",
+       [](Level& level) { ForEachCell(level.figure, [&](int x, int y) { level.figure(x, y) &= x % 2; }); }},
       {"dot is off the screen", [](Level& level) { level.dots[0].y = 500; }},
       {"dots overlap", [](Level& level) { level.dots[3] = level.dots[0] + Point(100, 0); }},
       {"not six pieces", [](Level& level) { level.puzzle.pieces.pop_back(); }},

@@ -1,4 +1,4 @@
-#include "scenes/level/level_data.h"
+#include "content/level_data.h"
 
 #include <limits>
 
