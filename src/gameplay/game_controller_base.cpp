@@ -32,6 +32,8 @@ void GameControllerBase::Destroyed() {
 }
 
 void GameControllerBase::BackButtonClick(bool /*quitToCategoryMenu*/) {
+  // The back key gets past the overlay of a move that next or replay has set off, and that move goes on.
+  if (EngineUtils::SceneTransition::_instance()->IsMoving()) return;
   _isLeaving = true;
   OpenScene("Gallery");
   ButtonClickHandler::Instance->PlayClickButtonSound();

@@ -15,7 +15,7 @@ class GameControllerBase : public engine::Component {
 
   // Reports that one task of the level is done.
   virtual void RemoveCurrentObject(engine::Object& /*item*/) {}
-  // Always leads to the gallery.
+  // Leads to the gallery, unless the level is already on its way to another scene.
   virtual void BackButtonClick(bool quitToCategoryMenu);
   void PlayEndGameSound();
   // Completes when the sound has ended.

@@ -6,8 +6,10 @@
 #include "gate/parental_gate_math.h"
 #include "menu/main_menu.h"
 #include "menu/menu_prefs.h"
+#include "shell/quit_game_popup.h"
 
 using namespace engine;
+using Vantoro::engine_utils::QuitGameScreen::QuitGamePopup;
 
 namespace {
 
@@ -56,6 +58,8 @@ const char* GalleryLaunchLogic::ReasonToRefuse(const std::string& packName) cons
   if (lastClickedPackName != packName) return "REQUESTED PACK NAME IS NOT THE LAST CLICKED PACK";
   if (_mainMenu->GetObjectInCenter() != packName) return "REQUESTED PACK IS NOT IN THE CENTER";
   if (ParentalGateMathUtils::ParentalGateMath::instance->isPopupShown) return "PARENTAL MATH IS SHOWN";
+  // The child has asked to leave, and the answer comes first.
+  if (QuitGamePopup::Instance->IsPopupShowed()) return "QUIT QUESTION IS SHOWN";
   return nullptr;
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kCalledOffSeconds = 0.25f;
 
+SceneOperation LoadAsSingle(std::string_view nameOfScene) { return Scenes::LoadAsync(nameOfScene); }
+SceneOperation LoadBeside(std::string_view nameOfScene) { return Scenes::LoadAsync(nameOfScene, LoadMode::Additive); }
+
 }  // namespace
 
 Ref<SceneTransition> SceneTransition::_instance() {
@@ -54,9 +57,17 @@ void SceneTransition::LateUpdate() {
   TweenOpacity(0, overlay.color.a * kCalledOffSeconds);
 }
 
+bool SceneTransition::IsMoving() const {
+  const MoveClaim move = _move.lock();
+  return move && !(move->opening && move->opening->IsDone());
+}
+
 Task SceneTransition::LoadSceneAsyncWithTransition(std::string nameOfScene, float duration,
                                                    OptionalColor transitionColor) {
-  return Cover(LoadSceneAsync(std::move(nameOfScene), duration), duration, transitionColor, {});
+  MoveClaim move = ClaimMove(nameOfScene);
+  if (!move) co_return;
+  Task secondHalf = RunAndUncover(LoadAsSingle, std::move(nameOfScene), duration, std::move(move));
+  co_await Cover(std::move(secondHalf), duration, transitionColor, {});
 }
 
 Task SceneTransition::LoadAdditiveSceneAsyncWithTransition(std::string nameOfScene, float duration,
@@ -73,26 +84,23 @@ Task SceneTransition::UnloadAdditiveSceneAsyncWithTransition(std::string nameOfS
 
 void SceneTransition::LoadSceneWithTransition(std::string nameOfScene, bool transparent, float duration,
                                               OptionalColor transitionColor) {
-  StartRoutine(LoadHalfway(std::move(nameOfScene), transparent ? 0 : 1, duration, transitionColor));
+  MoveClaim move = ClaimMove(nameOfScene);
+  if (!move) return;
+  StartRoutine(LoadHalfway(std::move(nameOfScene), transparent ? 0 : 1, duration, transitionColor, std::move(move)));
 }
 
-void SceneTransition::LoadScene(const std::string& nameOfScene) {
-  previouSceneName = Scenes::ActiveName();
-  Scenes::Load(nameOfScene);
-}
+void SceneTransition::LoadScene(const std::string& nameOfScene) { Open(nameOfScene); }
 
 Task SceneTransition::LoadSceneAsync(std::string nameOfScene, float duration) {
-  const Operation load = [](std::string_view name) { return Scenes::LoadAsync(name); };
-  return RunAndUncover(load, std::move(nameOfScene), duration);
+  return RunAndUncover(LoadAsSingle, std::move(nameOfScene), duration, nullptr);
 }
 
 Task SceneTransition::LoadAdditiveSceneAsync(std::string nameOfScene, float duration) {
-  const Operation load = [](std::string_view name) { return Scenes::LoadAsync(name, LoadMode::Additive); };
-  return RunAndUncover(load, std::move(nameOfScene), duration);
+  return RunAndUncover(LoadBeside, std::move(nameOfScene), duration, nullptr);
 }
 
 Task SceneTransition::UnloadSceneAsync(std::string nameOfScene, float duration) {
-  return RunAndUncover(Scenes::UnloadAsync, std::move(nameOfScene), duration);
+  return RunAndUncover(Scenes::UnloadAsync, std::move(nameOfScene), duration, nullptr);
 }
 
 Task SceneTransition::Fade(float to, float duration) {
@@ -112,6 +120,21 @@ Task SceneTransition::TransitionFadeInOut() {
 }
 
 void SceneTransition::PlayTransitionSound() { Jukebox::Play(Jukebox::kUiSounds, _soundTransition, {.persist = true}); }
+
+SceneTransition::MoveClaim SceneTransition::ClaimMove(std::string_view nameOfScene) {
+  if (IsMoving()) {
+    log::Info("{}: NOT LOADED, ANOTHER SCENE CHANGE IS UNDER WAY", nameOfScene);
+    return nullptr;
+  }
+  const MoveClaim move = std::make_shared<Move>();
+  _move = move;
+  return move;
+}
+
+SceneOperation SceneTransition::Open(const std::string& nameOfScene) {
+  previouSceneName = Scenes::ActiveName();
+  return Scenes::Load(nameOfScene);
+}
 
 SceneTransition::InputBlock SceneTransition::BlockInput() {
   imageForTransition().raycastTarget = true;
@@ -151,18 +174,21 @@ Task SceneTransition::Cover(Task secondHalf, float duration, OptionalColor color
   whenComplete();
 }
 
-Task SceneTransition::RunAndUncover(Operation operation, std::string nameOfScene, float duration) {
+Task SceneTransition::RunAndUncover(Operation operation, std::string nameOfScene, float duration, MoveClaim move) {
   previouSceneName = Scenes::ActiveName();
   const InputBlock block = BlockInput();
-  co_await operation(nameOfScene);
+  const SceneOperation done = operation(nameOfScene);
+  if (move) move->opening = done;
+  co_await done;
   co_await FadeOut(duration / 2);
 }
 
-Task SceneTransition::LoadHalfway(std::string nameOfScene, float opacity, float duration, OptionalColor color) {
+Task SceneTransition::LoadHalfway(std::string nameOfScene, float opacity, float duration, OptionalColor color,
+                                  MoveClaim move) {
   const InputBlock block = Begin(color);
   TweenOpacity(opacity, duration / 2);
   co_await Seconds(duration / 2);
-  LoadScene(nameOfScene);
+  move->opening = Open(nameOfScene);
   TweenOpacity(0, duration / 2);
   co_await Seconds(duration / 2);
 }

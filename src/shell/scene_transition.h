@@ -12,7 +12,9 @@
 namespace EngineUtils {
 
 // Moves between scenes behind an overlay that fades in and out and takes all presses meanwhile. Transitions may
-// overlap, and their callers may die: the overlay clears when the last one is over, however it ended.
+// overlap, and their callers may die: the overlay clears when the last one is over, however it ended. A move to another
+// scene, though, is taken only while no other is under way: the back key gets past the overlay, and one press is to
+// open one scene.
 class SceneTransition : public engine::Component {
  public:
   using OriginColorToFade = Curtain::OriginColor;
@@ -36,8 +38,11 @@ class SceneTransition : public engine::Component {
 
   engine::Image& imageForTransition() const;
 
+  // From the moment a move is asked for until its scene has opened. Moves asked for meanwhile are refused.
+  bool IsMoving() const;
+
   // Start these on a component of your own. Each fade takes a quarter of the duration; the default colour is white.
-  // A caller that dies before the overlay is opaque calls the move off.
+  // A caller that dies before the overlay is opaque calls the move off. Only the first is a move.
   engine::Task LoadSceneAsyncWithTransition(std::string nameOfScene, float duration = 1,
                                             OptionalColor transitionColor = {});
   engine::Task LoadAdditiveSceneAsyncWithTransition(std::string nameOfScene, float duration = 1,
@@ -47,7 +52,7 @@ class SceneTransition : public engine::Component {
                                                       OptionalColor transitionColor = {},
                                                       engine::Callback<> actionWhenComplete = {});
 
-  // Runs by itself. Each fade takes half the duration.
+  // A move that runs by itself. Each fade takes half the duration.
   void LoadSceneWithTransition(std::string nameOfScene, bool transparent = false, float duration = 1,
                                OptionalColor transitionColor = {});
   // No fade, no sound.
@@ -74,19 +79,28 @@ class SceneTransition : public engine::Component {
   // Every running transition keeps a copy, and input stays blocked while one is left.
   using InputBlock = std::shared_ptr<void>;
   using Operation = engine::SceneOperation (*)(std::string_view nameOfScene);
+  // Held by the routine of a move; the move is over once its scene has opened, or when the routine has gone.
+  struct Move {
+    std::optional<engine::SceneOperation> opening;
+  };
+  using MoveClaim = std::shared_ptr<Move>;
 
+  // Null when another move is under way.
+  MoveClaim ClaimMove(std::string_view nameOfScene);
+  engine::SceneOperation Open(const std::string& nameOfScene);
   InputBlock BlockInput();
   InputBlock Begin(OptionalColor transitionColor);
   void SetTransitionImageColor(OptionalColor transitionColor);
   void SetOriginColor();
   void TweenOpacity(float to, float seconds);
   engine::Task Cover(engine::Task secondHalf, float duration, OptionalColor color, engine::Callback<> whenComplete);
-  engine::Task RunAndUncover(Operation operation, std::string nameOfScene, float duration);
-  engine::Task LoadHalfway(std::string nameOfScene, float opacity, float duration, OptionalColor color);
+  engine::Task RunAndUncover(Operation operation, std::string nameOfScene, float duration, MoveClaim move);
+  engine::Task LoadHalfway(std::string nameOfScene, float opacity, float duration, OptionalColor color, MoveClaim move);
 
   static inline engine::Ref<SceneTransition> s_internalInstance;
   engine::Ref<engine::AudioClip> _soundTransition;
   std::weak_ptr<void> _inputBlock;
+  std::weak_ptr<Move> _move;
 };
 
 }  // namespace EngineUtils

@@ -5,11 +5,13 @@
 #include "engine/device/scripted_device.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
+#include "shell/quit_game_popup.h"
 #include "support/delivery_fixture.h"
 #include "support/level_player.h"
 #include "support/shots.h"
 
 using namespace engine;
+using Vantoro::engine_utils::QuitGameScreen::QuitGamePopup;
 
 namespace {
 
@@ -57,6 +59,21 @@ TEST_F(PackJourney, ADownloadedPackOpensByItselfAndPlaysOfflineAfterARestart) {
   LevelPlayer(*app).PlayToPopup();
   EXPECT_EQ(Prefs::GetInt("sweets-level-4"), 1);
   EXPECT_EQ(CloseAlert(), "");
+}
+
+TEST_F(PackJourney, AFinishedDownloadLeavesTheQuitQuestionOnScreen) {
+  OpenMenu();
+  server.Break(".bundle", Fault::Hold);
+  TapCard("sweets");
+  PressBack();
+  StepSeconds(2);
+  server.Release();
+  ASSERT_TRUE(AwaitNetwork([] { return Item("sweets").isDownloaded; }));
+  StepSeconds(3);
+  EXPECT_EQ(Logged("GALLERY NOT OPENED: QUIT QUESTION IS SHOWN"), 1);
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu_Remaster");
+  EXPECT_TRUE(QuitGamePopup::Instance->IsPopupShowed());
+  EXPECT_EQ(ObjectAt(Named("quit-decline"))->name, "quit-decline");
 }
 
 TEST_F(PackJourney, TheCardShowsEachStageOfTheDownload) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/event_system.h"
 #include "engine/input/input_queue.h"
 #include "level_test.h"
@@ -8,6 +10,15 @@ namespace {
 
 class WaysOut : public LevelTest {
  protected:
+  // The scenes that open while `play` runs.
+  static std::vector<std::string> OpenedWhile(const std::function<void()>& play) {
+    std::vector<std::string> opened;
+    const Tracked listener;
+    Scenes::Loaded().Add(listener, [&](const std::string& scene, LoadMode) { opened.push_back(scene); });
+    play();
+    return opened;
+  }
+
   void ExpectToStayInTheGallery() {
     ASSERT_TRUE(Reach("Gallery", 2));
     EXPECT_FALSE(StepUntil([] { return IsHeard("level-end"); }, 2.5f));
@@ -80,16 +91,29 @@ TEST_F(WaysOut, ASecondPressOnNextIsIgnored) {
   EXPECT_EQ(Logged("LOADING FROM BUILT IN"), 1);
 }
 
-TEST_F(WaysOut, TheBackKeyOverrulesNextAndReplay) {
+// Until next has set off, the key calls it off. Once a move is under way, the key is refused, as touches are.
+TEST_F(WaysOut, TheBackKeyOverrulesANextThatHasNotSetOffAndOneSceneOpensPerPress) {
+  struct Case {
+    const char* button;
+    float delay;
+    const char* scene;
+  };
+  const Case cases[] = {{"next", 0.1f, "Gallery"},
+                        {"next", 0.8f, "Gallery"},
+                        {"next", 1.1f, "animals-level-2"},
+                        {"replay", 0.2f, kLevel}};
   Start(kLevel);
-  const std::pair<const char*, float> cases[] = {{"next", 0.1f}, {"next", 0.8f}, {"next", 1.1f}, {"replay", 0.2f}};
-  for (const auto& [button, delay] : cases) {
+  for (const auto& [button, delay, scene] : cases) {
     SCOPED_TRACE(testing::Message() << button << " " << delay);
     player.PlayToPopup();
-    Tap(Named(button));
-    StepSeconds(delay);
-    PressBack();
-    ExpectToStayInTheGallery();
+    const std::vector<std::string> opened = OpenedWhile([&] {
+      Tap(Named(button));
+      StepSeconds(delay);
+      PressBack();
+      StepSeconds(3);
+    });
+    EXPECT_THAT(opened, testing::ElementsAre(scene));
+    EXPECT_FALSE(IsPopupShown());
     Open(kLevel);
   }
 }
@@ -109,6 +133,19 @@ TEST_F(WaysOut, NextAtTheEndOfAPackGoesStraightToTheMenu) {
   ASSERT_TRUE(Reach("MainMenu_Remaster", 0.6f));
   EXPECT_FALSE(IsPopupShown());
   EXPECT_EQ(Prefs::GetInt("ComingFromGame"), 1);
+}
+
+TEST_F(WaysOut, TheBackKeyRightAfterTheLastNextLeavesTheMenuToMoveOn) {
+  Start("animals-level-12");
+  player.PlayToPopup();
+  const std::vector<std::string> opened = OpenedWhile([&] {
+    Tap(Named("next"));
+    StepSeconds(0.3f);
+    PressBack();
+    StepSeconds(3);
+  });
+  EXPECT_THAT(opened, testing::ElementsAre("MainMenu_Remaster"));
+  EXPECT_EQ(Prefs::GetInt("ComingFromGame"), 0);
 }
 
 TEST_F(WaysOut, TheBackKeyInThePopupsFirstFrameDoesNotLeaveItOverTheGallery) {

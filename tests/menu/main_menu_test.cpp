@@ -182,6 +182,26 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuitting) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(MainMenuTest, TheBackKeyBringsBackADeclinedQuestionOnItsWayOut) {
+  Open();
+  StepSeconds(0.5f);
+  PressBack();
+  StepSeconds(1);
+  Tap(Named("quit-decline"));
+  StepSeconds(0.2f);
+  PressBack();
+  StepSeconds(1);
+  QuitGamePopup& popup = *QuitGamePopup::Instance;
+  EXPECT_TRUE(popup.IsPopupShowed());
+  EXPECT_EQ(popup.GetObject().Rect().anchoredPosition.y, 0);
+  EXPECT_EQ(ObjectAt(Named("quit-accept"))->name, "quit-accept");
+
+  PressBack();
+  StepSeconds(1);
+  EXPECT_FALSE(popup.IsPopupShowed());
+  EXPECT_EQ(popup.GetObject().Rect().anchoredPosition.y, popup._hidePosition);
+}
+
 TEST_F(MainMenuTest, TheGateGuardsTheParentsAreaAndTakesTheBackKey) {
   Open();
   Tap(Named("parents-button"));

@@ -82,6 +82,24 @@ TEST_F(SceneTransitionTest, NoInterruptionLeavesTheOverlayStuck) {
   }
 }
 
+TEST_F(SceneTransitionTest, AMoveUnderWayRefusesOthersUntilItsSceneHasOpened) {
+  for (const bool async : {true, false}) {
+    SCOPED_TRACE(async);
+    const auto move = [&](const char* scene) { async ? GoTo(scene) : Transition().LoadSceneWithTransition(scene); };
+    move("B");
+    Step();
+    move("C");
+    Transition().LoadSceneWithTransition("C", true);
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "B"; }, 0.6f));
+    EXPECT_FALSE(Transition().IsMoving());
+    move("A");
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "A"; }, 0.6f));
+    StepSeconds(1);
+    EXPECT_EQ(Scenes::ActiveName(), "A");
+    EXPECT_TRUE(IsClear());
+  }
+}
+
 TEST_F(SceneTransitionTest, AnUnknownSceneIsLoggedAndTheOverlayClears) {
   GoTo("nowhere");
   StepSeconds(0.7f);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/guard.h"
@@ -55,14 +56,27 @@ class Callback {
 };
 
 // A list of callbacks. Raising it runs over a snapshot, so handlers may add and remove handlers or destroy the event.
+// One added meanwhile waits for the next raise; one removed meanwhile is skipped, since its owner has let it go.
 template <class... Args>
 class Event {
  public:
   using Handler = Callback<Args...>;
 
+  Event() = default;
+  // A copy has handlers of its own, which removing from the original leaves alone.
+  Event(const Event& other) {
+    for (const auto& entry : other._entries) _entries.push_back(std::make_shared<Entry>(entry->handler));
+  }
+  Event& operator=(const Event& other) {
+    if (this != &other) *this = Event(other);
+    return *this;
+  }
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+
   void Add(Handler handler) {
-    std::erase_if(_handlers, [](const Handler& old) { return !old; });
-    _handlers.push_back(std::move(handler));
+    std::erase_if(_entries, [](const auto& old) { return !old->handler; });
+    _entries.push_back(std::make_shared<Entry>(std::move(handler)));
   }
   template <class Owner, class Function>
   void Add(Owner& owner, Function function) {
@@ -71,8 +85,10 @@ class Event {
 
   // Removes the handler added last with this owner and method.
   void Remove(const Handler& handler) {
-    for (size_t i = _handlers.size(); i-- > 0;) {
-      if (_handlers[i] == handler) return void(_handlers.erase(_handlers.begin() + ptrdiff_t(i)));
+    for (size_t i = _entries.size(); i-- > 0;) {
+      if (_entries[i]->handler != handler) continue;
+      _entries[i]->removed = true;
+      return void(_entries.erase(_entries.begin() + ptrdiff_t(i)));
     }
   }
   template <class Owner, class Method>
@@ -80,17 +96,37 @@ class Event {
     Remove(Handler(owner, method));
   }
   void RemoveAll(const Tracked& owner) {
-    std::erase_if(_handlers, [&](const Handler& handler) { return handler.IsOwnedBy(owner); });
+    Drop([&](const Entry& entry) { return entry.handler.IsOwnedBy(owner); });
   }
-  void Clear() { _handlers.clear(); }
+  void Clear() {
+    Drop([](const Entry&) { return true; });
+  }
 
   void operator()(Args... args) const {
-    const std::vector<Handler> snapshot = _handlers;
-    for (const Handler& handler : snapshot) handler(args...);
+    const std::vector<std::shared_ptr<Entry>> snapshot = _entries;
+    for (const auto& entry : snapshot) {
+      if (!entry->removed) entry->handler(args...);
+    }
   }
 
  private:
-  std::vector<Handler> _handlers;
+  // Shared with the snapshots of running raises.
+  struct Entry {
+    explicit Entry(Handler handler) : handler(std::move(handler)) {}
+    Handler handler;
+    bool removed = false;
+  };
+
+  template <class Test>
+  void Drop(Test test) {
+    std::erase_if(_entries, [&](const std::shared_ptr<Entry>& entry) {
+      if (!test(*entry)) return false;
+      entry->removed = true;
+      return true;
+    });
+  }
+
+  std::vector<std::shared_ptr<Entry>> _entries;
 };
 
 }  // namespace engine

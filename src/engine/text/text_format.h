@@ -20,6 +20,9 @@ struct TextFormat {
   bool autoSize = false;
   float fontSizeMin = 18;
   float fontSizeMax = 72;
+  // With automatic sizing, a text that fits on one line at some size in that range is kept on one line, at the largest
+  // such size. A label then never breaks where its language gives no sign of a word's end.
+  bool shrinkBeforeBreaking = false;
 
   TextAlignment alignment = TextAlignment::Center;
   // Left and right stand for the side where each paragraph starts: a paragraph that reads from right to left, because

@@ -105,14 +105,25 @@ class Typesetter {
     return size.x <= room.x + kFitTolerance && size.y <= room.y + kFitTolerance;
   }
 
-  // Shrinking comes before splitting a word.
+  // Shrinking comes before splitting a word, and may come before breaking a line at all.
   void ChooseFontSize(Shaper& shaper, Vec2 room) {
     const float smallest = std::clamp(_format.fontSizeMin, kSmallestFontSize, _fontSize);
+    if (_format.shrinkBeforeBreaking && ChooseOneLineSize(shaper, room, smallest)) return;
     _fontSize = LargestPassing(smallest, _fontSize, kAutoSizeStep, [&](float size) {
       Wrap(shaper, room.x, size, false);
       return Holds(room, SizeOf(shaper.MeasureLines(), size));
     });
     Wrap(shaper, room.x, _fontSize, true);
+  }
+
+  // Leaves the text unbroken at the largest size at which it fits, or false when it fits at none.
+  bool ChooseOneLineSize(Shaper& shaper, Vec2 room, float smallest) {
+    shaper.Wrap(kUnlimited, false);
+    const std::vector<ShapedLine> lines = shaper.MeasureLines();
+    const auto fits = [&](float size) { return Holds(room, SizeOf(lines, size)); };
+    if (!fits(smallest)) return false;
+    _fontSize = LargestPassing(smallest, _fontSize, kAutoSizeStep, fits);
+    return true;
   }
 
   // The first line shows however low the box is.

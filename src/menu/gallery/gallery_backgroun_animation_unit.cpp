@@ -12,7 +12,8 @@ constexpr float kShowPieceSeconds = 0.25f;
 constexpr float kShowStaggerSeconds = 0.1f;
 // The forward sequence spends this long entering, and as long leaving.
 constexpr float kHalfSeconds = 0.5f;
-constexpr float kRehearsalSpeed = 100;
+constexpr float kShownPosition = kHalfSeconds;
+// Scenery that the opening does not show waits this long, so that the first frame has only the shown one to decode.
 constexpr float kInvisibleSeconds = 1;
 
 }  // namespace
@@ -24,18 +25,23 @@ std::array<GalleryBackgrounAnimationUnit::Corner, 4> GalleryBackgrounAnimationUn
 void GalleryBackgrounAnimationUnit::Created() {
   for (const Corner& corner : Corners()) corner.piece->localRotation = corner.entryDegrees;
   _originalDownPosition = std::exchange(down->Rect().anchoredPosition, kHiddenDownPosition);
-  StartTask(SetUp());
+  SetUp();
 }
 
-Task GalleryBackgrounAnimationUnit::SetUp() {
-  co_await InitializeShowAnimation();
+// Each animation is run through once in no time, and so learns its start values before anything is drawn. The scenery
+// then rests out of sight.
+void GalleryBackgrounAnimationUnit::SetUp() {
+  InitializeShowAnimation();
   BuildForwardSequence();
-  _forwardSequence.SetTimeScale(kRehearsalSpeed);
-  co_await _forwardSequence;
-  _forwardSequence.SetTimeScale(1);
+  _forwardSequence.Goto(_forwardSequence.Duration());
 }
 
-Task GalleryBackgrounAnimationUnit::InitializeShowAnimation() {
+void GalleryBackgrounAnimationUnit::ShowAtOnce() {
+  SetAnimationPosition(kShownPosition);
+  GetObject().Get<CanvasGroup>().alpha = 1;
+}
+
+void GalleryBackgrounAnimationUnit::InitializeShowAnimation() {
   _showAnimation = tween::NewSequence();
   _showAnimation.AutoKill(false).Owner(*this);
   float start = 0;
@@ -44,8 +50,13 @@ Task GalleryBackgrounAnimationUnit::InitializeShowAnimation() {
     start += kShowStaggerSeconds;
   }
   _showAnimation.Insert(start, tween::AnchorMove(down, _originalDownPosition, kShowPieceSeconds).Ease(InSine));
-  co_await _showAnimation;
+  _showAnimation.Goto(_showAnimation.Duration());
   _showAnimation.Rewind();
+}
+
+Task GalleryBackgrounAnimationUnit::ShowBackground() {
+  co_await Seconds(kInvisibleSeconds);
+  GetObject().Get<CanvasGroup>().alpha = 1;
 }
 
 void GalleryBackgrounAnimationUnit::BuildForwardSequence() {
@@ -57,11 +68,6 @@ void GalleryBackgrounAnimationUnit::BuildForwardSequence() {
   }
   _forwardSequence.Insert(0, tween::AnchorMove(down, _originalDownPosition, kHalfSeconds).Ease(InSine))
       .Insert(kHalfSeconds, tween::AnchorMove(down, kHiddenDownPosition, kHalfSeconds).Ease(InSine));
-}
-
-Task GalleryBackgrounAnimationUnit::ShowBackground() {
-  co_await Seconds(kInvisibleSeconds);
-  GetObject().Get<CanvasGroup>().alpha = 1;
 }
 
 Task GalleryBackgrounAnimationUnit::PlayShowAnimation() {

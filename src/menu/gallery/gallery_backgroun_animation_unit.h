@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 
 // The scenery of one gallery page: four corner pieces that swing into view and a ground that rises. Its object carries
-// a canvas group at opacity 0, which hides the rehearsal in which the animations learn their start values.
+// a canvas group at opacity 0, which it raises a second after it is switched on, or at once when shown at once.
 class GalleryBackgrounAnimationUnit : public engine::Component {
  public:
   engine::Ref<engine::Object> down;
@@ -18,6 +18,8 @@ class GalleryBackgrounAnimationUnit : public engine::Component {
   // 0 and below is yet to enter, 0.5 is fully shown, 1 and above has left.
   void SetAnimationPosition(float timePosition) { _forwardSequence.Goto(timePosition); }
   engine::Task PlayShowAnimation();
+  // In the shown pose and drawn, from this frame on.
+  void ShowAtOnce();
   engine::Task PlayHideAnimation();
 
  protected:
@@ -32,8 +34,8 @@ class GalleryBackgrounAnimationUnit : public engine::Component {
   };
 
   std::array<Corner, 4> Corners() const;
-  engine::Task SetUp();
-  engine::Task InitializeShowAnimation();
+  void SetUp();
+  void InitializeShowAnimation();
   void BuildForwardSequence();
   engine::Task ShowBackground();
 

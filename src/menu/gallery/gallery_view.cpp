@@ -20,7 +20,6 @@ namespace {
 constexpr Vec2 kBackButtonPosition{25, -25};
 constexpr float kSlideInSeconds = 0.5f;
 constexpr float kScaleInDelay = 0.1f;
-constexpr float kBackgroundDelay = 1;
 constexpr float kScrubDelay = 1.5f;
 constexpr float kScrollSpeed = 0.3f;
 constexpr float kSidePageScale = 0.7f;
@@ -76,8 +75,8 @@ void GalleryView::CreateGalleryView() {
   ChoosePages();
   if (_actualGallery.empty()) return void(StartRoutine(ReturnToMenu()));
   CreateScrollView(_actualGallery, PageSpacing());
-  StartBackgrounds(_actualGallery);
   ScrollToItem(Index(_actualGallery), false, kScrollSpeed);
+  StartBackgrounds(_actualGallery);
   KeepNearPictures();
   touchEnabled = true;
   for (const Ref<Object>& arrow : {leftButton, rightButton}) {
@@ -121,16 +120,12 @@ Task GalleryView::ScaleInGameButtonsWhenGameStartedForBuiltIn(Ref<ChildCounter> 
   ScaleInAWave(grid->GetChildren(), 1, OutBack).OnComplete(*this, [this] { SetLocked(false); });
 }
 
+// The opening page shows its scenery from the first frame, so that the screen is whole when the curtain lifts.
 void GalleryView::StartBackgrounds(const Pages& pages) {
   for (const Ref<Object>& page : pages) {
-    StartRoutine(LoadBackground(page->Child(0).Get<GalleryItems>().BackgroundObject().SetActive(true)));
+    page->Child(0).Get<GalleryItems>().BackgroundObject().SetActive(true).SetPosition({0, 0});
   }
-}
-
-Task GalleryView::LoadBackground(Ref<Object> background) {
-  co_await Seconds(kBackgroundDelay);
-  background->SetPosition({0, 0});
-  StartTask(BackgroundOfPage(*GetCurrentObjectInCenter()).PlayShowAnimation());
+  BackgroundOfPage(*GetCurrentObjectInCenter()).ShowAtOnce();
 }
 
 Task GalleryView::ActivateBackgroundTransitions() {

@@ -20,6 +20,9 @@ constexpr float kKeyPitch = 154;
 constexpr int kKeysPerRow = 5;
 constexpr Color kPanel = Color::Hex(0x5b45c9);
 constexpr Color kSlate = Color::Hex(0x3f2f99);
+constexpr float kTitleSize = 60;
+// A long question rather takes two lines than gets small.
+constexpr float kLeastTitleShare = 0.6f;
 
 void AddPanel(Object& popup) {
   Image& rim = AddBlock(popup, "rim", kWhite, 72);
@@ -27,11 +30,8 @@ void AddPanel(Object& popup) {
   AddBlock(popup, "panel", kPanel, 60).GetObject().Rect().Stretch(Edges::All(12));
   AddBlock(popup, "slate", kSlate, 40).GetObject().Rect().Place(kCenter, {0, 100}, {756, 180});
 
-  Text& title = AddLabel(popup, "title", "", 0, kWhite);
+  Text& title = ShrinkToFit(AddLabel(popup, "title", "", kTitleSize, kWhite), kLeastTitleShare);
   title.GetObject().Rect().Place(kCenter, {0, 282}, {660, 130});
-  title.autoSize = true;
-  title.fontSizeMin = 24;
-  title.fontSizeMax = 60;
   auto& language = title.GetObject().Add<ParetalGateTitle>();
   language.fontGeneral = title.font;
   language.fontThai = {title.font.weight, Typeface::LoopedThai};

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kPressedScale = 0.93f;
 constexpr Vec2 kBackButtonPlace{105, -105};
+// Of the button's height.
+constexpr float kLabelShare = 0.38f;
+constexpr float kLeastLabelShare = 0.5f;
 
 Button& MakeButton(Image& face) {
   face.raycastTarget = true;
@@ -26,10 +29,9 @@ Button& AddButton(Object& parent, std::string name, std::string_view picture) {
 Button& AddTextButton(Object& parent, std::string name, std::string text, Vec2 size) {
   Image& pill = AddBlock(parent, std::move(name), kAccent, size.y / 2);
   pill.GetObject().Rect().Place(kCenter, {}, size);
-  Text& label = AddLabel(pill.GetObject(), "label", std::move(text), 0, kWhite);
+  Text& label =
+      ShrinkToFit(AddLabel(pill.GetObject(), "label", std::move(text), size.y * kLabelShare, kWhite), kLeastLabelShare);
   label.GetObject().Rect().Stretch({size.y / 4, size.y / 4, size.y / 10, size.y / 10});
-  label.autoSize = true;
-  label.fontSizeMax = size.y * 0.38f;
   return MakeButton(pill);
 }
 

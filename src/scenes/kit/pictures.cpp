@@ -32,6 +32,7 @@ Text& ShrinkToFit(Text& text, float leastShare) {
   text.autoSize = true;
   text.fontSizeMax = text.fontSize;
   text.fontSizeMin = text.fontSize * leastShare;
+  text.shrinkBeforeBreaking = true;
   text.overflow = TextOverflow::Ellipsis;
   return text;
 }

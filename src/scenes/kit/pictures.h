@@ -16,4 +16,6 @@ engine::Image& AddBlock(engine::Object& parent, std::string name, engine::Color 
 engine::Text& AddLabel(engine::Object& parent, std::string name, std::string text, float fontSize, engine::Color color);
 
 // Lets a text that its rectangle cannot hold become smaller, down to `leastShare` of its size, and then end in dots.
+// It stays on one line as long as shrinking lets it: a label or title then breaks only where it must, and no word of
+// a language that writes none apart is cut in two.
 engine::Text& ShrinkToFit(engine::Text& text, float leastShare = 0.7f);

@@ -20,6 +20,8 @@ constexpr float kListWidth = 1084;
 constexpr float kSideBySideWidth = kTallBannerSize.x + kListWidth;
 constexpr float kHeadingHeight = 170;
 constexpr float kCloseSize = 120;
+constexpr float kHeadlineSize = 80;
+constexpr float kLeastHeadlineShare = 0.25f;
 
 // A canvas at least that wide, and in it an object that fills it.
 Object& AddPageRoot(std::string canvasName, float leastWidth) {
@@ -32,11 +34,10 @@ Object& AddPageRoot(std::string canvasName, float leastWidth) {
 }
 
 Text& AddHeadline(Object& parent, std::string_view term) {
-  Text& text = AddLabel(parent, "heading", locale::Translate(term), 0, kWhite);
+  Text& text =
+      ShrinkToFit(AddLabel(parent, "heading", locale::Translate(term), kHeadlineSize, kWhite), kLeastHeadlineShare);
   text.font.weight = FontWeight::Black;
   text.material = {.outlineWidth = 0.11f, .outlineColor = kSkyInk};
-  text.autoSize = true;
-  text.fontSizeMax = 80;
   return text;
 }
 

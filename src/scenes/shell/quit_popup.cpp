@@ -25,6 +25,8 @@ constexpr Vec2 kCardSize{1000, 620};
 // The card hangs low, so that card and mascot together are centred.
 constexpr Vec2 kCardPosition{0, -130};
 constexpr float kAnswerSpread = 170;
+constexpr float kQuestionSize = 64;
+constexpr float kLeastQuestionShare = 36 / kQuestionSize;
 // Card and mascot with a margin: the canvas shrinks to keep this whole on a narrow, upright window.
 constexpr float kPopupWidth = 1200;
 // Below the lowest screen edge of any window up to three times as high as wide.
@@ -40,10 +42,7 @@ Object& AddCard(Object& panel) {
 }
 
 void AddQuestion(Object& card) {
-  Text& question = AddLabel(card, "quit-title", "", 64, kPlainInk);
-  question.autoSize = true;
-  question.fontSizeMin = 36;
-  question.fontSizeMax = 64;
+  Text& question = ShrinkToFit(AddLabel(card, "quit-title", "", kQuestionSize, kPlainInk), kLeastQuestionShare);
   question.GetObject().Rect().Place(kTop, {0, -205}, {880, 170});
   auto& title = question.GetObject().Add<QuitGameTitle>();
   title.fontGeneral = question.font;

@@ -129,6 +129,22 @@ TEST_F(Lifetime, AnEventSkipsDeadOwnersAndSurvivesItsOwnHandlers) {
   EXPECT_EQ(living.ticks, 1);
 }
 
+TEST_F(Lifetime, AHandlerRemovedDuringARaiseIsSkippedAndOneAddedWaitsForTheNext) {
+  Worker& worker = NewWorker();
+  Event<> event;
+  event.Add(worker, [&] {
+    event.Remove(worker, &Worker::Count);
+    event.Add(worker, &Worker::Count);
+  });
+  event.Add(worker, &Worker::Count);
+  event();
+  EXPECT_EQ(worker.ticks, 0);
+  event.RemoveAll(worker);
+  event.Add(worker, &Worker::Count);
+  event();
+  EXPECT_EQ(worker.ticks, 1);
+}
+
 TEST_F(Lifetime, AWorkersResultReachesOnlyALivingOwner) {
   Worker& living = NewWorker();
   std::vector<int> results;

@@ -7,6 +7,7 @@
 #include "engine/render/canvas.h"
 #include "gallery_fixture.h"
 #include "menu/gallery/gallery_sky.h"
+#include "shell/scene_transition.h"
 #include "support/shots.h"
 
 using namespace engine;
@@ -64,6 +65,28 @@ TEST_F(GalleryTest, OpensOnTheStoredPackAndTakesNoInputUntilItsButtonsAreIn) {
   Tap(Spot(Level(7)).point + Vec2(118, 0));
   Tap(Level(8));
   EXPECT_TRUE(Reach("fairy_tales-level-7", 2));
+}
+
+// No piece of scenery comes in late: what the curtain uncovers stays as it is.
+TEST_F(GalleryTest, TheSceneryIsInPlaceWhenTheCurtainLifts) {
+  Start();
+  StepSeconds(1);
+  Tap(Named("card-animals"));
+  ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Gallery"; }, 3));
+  EXPECT_GT(EngineUtils::SceneTransition::_instance()->imageForTransition().color.a, 0.8f)
+      << "the curtain has only begun to lift";
+  EXPECT_THAT(SceneryInView(), ElementsAre("background-animals"));
+  const Object& scenery = BackgroundOfPage(Page()).GetObject();
+  EXPECT_EQ(scenery.Get<CanvasGroup>().alpha, 1);
+  std::vector<Rect> uncovered;
+  for (const Image* piece : scenery.FindAllInChildren<Image>()) {
+    EXPECT_TRUE(piece->enabled && piece->sprite) << piece->GetObject().name;
+    uncovered.push_back(piece->Bounds());
+  }
+  StepSeconds(3);
+  std::vector<Rect> settled;
+  for (const Image* piece : scenery.FindAllInChildren<Image>()) settled.push_back(piece->Bounds());
+  EXPECT_EQ(settled, uncovered);
 }
 
 TEST_F(GalleryTest, ArrowsTurnOnePageAtATimeAndWrapAround) {
