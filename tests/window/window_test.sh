@@ -11,7 +11,11 @@ eventually() {
   echo "never came true: $*"; exit 1
 }
 was_tapped() { grep -qa taps "$data"/*.db*; }
-click_until_tapped() { xdotool mousemove --window "$window" "$1" "$2" click 1; was_tapped; }
+# Each try sizes the window again, in case a resize that came early was lost: the scene must follow whichever lands.
+click_until_tapped() {
+  xdotool windowsize --sync "$window" 960 720 mousemove --window "$window" "$1" "$2" click 1
+  was_tapped
+}
 
 "$showcase" --data-dir "$data" --size 640x360 & game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vantoro Picture Book' | tail -n 1)

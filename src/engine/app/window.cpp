@@ -19,7 +19,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-constexpr int kSmallestWindow = 320;
 constexpr int kBackgroundWaitMilliseconds = 1000;
 // A screen that has stood still for this many frames is only looked at about 20 times a second, until something
 // happens.
@@ -87,7 +86,6 @@ class FrameLoop {
 void RunInWindow(Engine& engine) {
   ReturnLargeBlocksWhenFreed();
   Display& display = Service<Display>();
-  SDL_SetWindowMinimumSize(display.Window(), kSmallestWindow, kSmallestWindow);
   SetIcon(display.Window());
   FrameLoop loop(engine, display);
   while (!Application::IsQuitRequested()) loop.RunFrame();

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 kLargestDefaultWindow{1920, 1080};
 constexpr float kShareOfDisplay = 0.9f;
+constexpr int kSmallestWindow = 320;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -64,7 +65,9 @@ Display::~Display() {
 void Display::OpenWindow() {
   const Settings& settings = Settings::Current();
   const Vec2 size = WindowSize(settings);
-  Uint32 flags = settings.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Shown only once it is whole: on X11 setting the least size resizes the window to the size SDL last knew, which
+  // would undo a resize that came in while the renderer was starting.
+  Uint32 flags = SDL_WINDOW_HIDDEN | (settings.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (settings.fullscreen && !settings.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Asking for the renderer's kind of context up front saves SDL from making the window twice.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -74,9 +77,12 @@ void Display::OpenWindow() {
   _window = SDL_CreateWindow(settings.productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                              int(size.y), flags | SDL_WINDOW_OPENGL);
   if (!_window) Fail("Cannot open a window");
+  if (!settings.headless) SDL_SetWindowMinimumSize(_window, kSmallestWindow, kSmallestWindow);
   _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!_renderer) Fail("Cannot draw in the window");
-  if (!settings.headless) SDL_GL_SetSwapInterval(1);
+  if (settings.headless) return;
+  SDL_GL_SetSwapInterval(1);
+  SDL_ShowWindow(_window);
 }
 
 void Display::Present(const DrawList& list) {
