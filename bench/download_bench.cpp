@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -21,23 +23,28 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kPictures = 50;
+// A real level, since a bundle is read as one before it is cached.
+constexpr const char* kLevel = "space-level-5";
 
-// Noise, which packs no better than real pictures do.
-std::string MakeLargeBundle() {
+// The site's bundle of a level, grown by noise, which packs no better than real pictures do.
+std::string MakeLargeBundle(const Settings& settings) {
+  const std::string site = std::filesystem::weakly_canonical(settings.resourceDir / "../../site").string();
+  const std::string path =
+      fmt::format("/cdn/{}/android/{}/{}.bundle", settings.applicationId, settings.buildNumber, kLevel);
+  ZipEntries entries = ReadZip(files::Read(site + path).value_or(""));
   std::mt19937 random;
-  ZipEntries pictures;
   for (int i = 0; i < kPictures; ++i) {
     std::string bytes(files::kMebibyte, 0);
     std::ranges::generate(bytes, [&] { return char(random()); });
-    pictures.emplace_back("pictures/" + std::to_string(i) + ".png", std::move(bytes));
+    entries.emplace_back("noise/" + std::to_string(i) + ".png", std::move(bytes));
   }
-  return MakeBundle("large.bundle", "levels/large", std::move(pictures));
+  return MakeZip(entries);
 }
 
 // Serves straight from memory. The tests' server copies each answer, which would flatter the comparison.
 class BundleServer {
  public:
-  BundleServer() {
+  explicit BundleServer(std::string bundle) : _bundle(std::move(bundle)) {
     _server.Get(".*bundle", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content_provider(_bundle.size(), "application/zip", [this](size_t at, size_t size, auto& sink) {
         return sink.write(_bundle.data() + at, size);
@@ -52,7 +59,7 @@ class BundleServer {
   std::string url;
 
  private:
-  const std::string _bundle = MakeLargeBundle();
+  const std::string _bundle;
   httplib::Server _server;
   std::jthread _thread;
 };
@@ -61,7 +68,7 @@ class BundleServer {
 bool DownloadThroughQueue(Engine& app, double& worstFrame) {
   BundleContentManager& content = *BundleContentManager::Instance;
   std::optional<bool> arrived;
-  content.AddBundleInFrontOfQueee("large.bundle", "large-scene", nullptr,
+  content.AddBundleInFrontOfQueee(std::string(kLevel) + ".bundle", std::string(kLevel) + "-scene", nullptr,
                                   {content, [&](Ref<Bundle>) { arrived = true; }}, {content, [&] { arrived = false; }});
   while (!arrived) {
     const Stopwatch frame;
@@ -74,9 +81,9 @@ bool DownloadThroughQueue(Engine& app, double& worstFrame) {
 
 // A 50 MB bundle, from the request until it is checked, cached and loaded, in turns with curl saving it to a file.
 void LargeBundleDownload(benchmark::State& state) {
-  const BundleServer server;
   const TempDir data;
   Settings settings = TestSettings(data.Path());
+  const BundleServer server(MakeLargeBundle(settings));
   settings.services = server.url;
   Engine app(settings);
   AddBundleControllers();
