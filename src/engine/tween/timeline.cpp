@@ -44,7 +44,7 @@ void Timeline::Seek(float time, bool withCallbacks) {
 
   for (int loop = fromLoop; loop < toLoop && !members.empty(); ++loop) {
     ShowLoop(loop, 1, withCallbacks);
-    if (loopType == LoopType::Restart) ResetMembersAfter(-1);
+    if (loopType == LoopType::Restart) ResetMembersAfter(-1, !withCallbacks);
   }
   ShowLoop(toLoop, complete || loopSeconds <= 0 ? 1 : time / loopSeconds - float(toLoop), withCallbacks);
   if (withCallbacks && complete && !wasComplete && IsAlive()) onComplete();
@@ -64,7 +64,7 @@ void Timeline::ShowLoop(int loop, float share, bool withCallbacks) {
 }
 
 void Timeline::ShowMembers(float time, bool withCallbacks) {
-  ResetMembersAfter(time);
+  ResetMembersAfter(time, !withCallbacks);
   // By index and by value: a member's callback may add to the sequence or kill it.
   for (size_t i = 0; i < members.size() && members[i].start <= time && IsAlive(); ++i) {
     const auto [start, member] = members[i];
@@ -76,14 +76,21 @@ void Timeline::ShowMembers(float time, bool withCallbacks) {
   }
 }
 
-// The latest first, so that a value which several members animate ends at the start of the earliest.
-void Timeline::ResetMembersAfter(float time) {
+// The latest first, so that a value which several members animate ends at the start of the earliest. Like a jump, it
+// also shows again the start of members that were already back there, in case something else has moved them since;
+// a member that has never run has no start to show yet.
+void Timeline::ResetMembersAfter(float time, bool isJump) {
   for (size_t i = members.size(); i-- > 0 && members[i].start > time;) {
     Timeline& member = *members[i].timeline;
-    if (!std::exchange(member._entered, false) || !member.IsAlive()) continue;
+    const bool wasEntered = std::exchange(member._entered, false);
+    if (!member.IsAlive() || !(wasEntered || isJump)) continue;
     member.position = 0;
     member.complete = false;
-    member.begin ? member.ShowLoop(0, 0, false) : member.ResetMembersAfter(-1);
+    if (!member.begin) {
+      member.ResetMembersAfter(-1, isJump);
+    } else if (member._apply) {
+      member.ShowLoop(0, 0, false);
+    }
   }
 }
 

@@ -54,7 +54,7 @@ class Timeline {
   int LoopAt(float time) const;
   void ShowLoop(int loop, float share, bool withCallbacks);
   void ShowMembers(float time, bool withCallbacks);
-  void ResetMembersAfter(float time);
+  void ResetMembersAfter(float time, bool isJump);
 
   Apply _apply;
   // Of a member: the sequence's clock is at or past its start.

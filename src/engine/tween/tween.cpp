@@ -57,9 +57,10 @@ Tween Tween::PlayBackwards() const {
   });
 }
 
+// A sequence shows its start again, even where something else has moved its targets while it rested there.
 Tween Tween::Restart() const {
   return Change([](Timeline& t) {
-    if (t.position > 0) t.Seek(0, false);
+    if (t.position > 0 || !t.begin) t.Seek(0, false);
     t.delayServed = 0;
     t.backwards = t.complete = false;
     t.playing = true;

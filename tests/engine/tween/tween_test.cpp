@@ -74,6 +74,25 @@ TEST_F(Tweens, AKeptSequenceCanBeScrubbedRewoundAndRestarted) {
   EXPECT_TRUE(sequence.IsComplete());
 }
 
+// A kept sequence that rests at its start while something else moves its targets shows its start again when it is
+// restarted, also for the members that begin later.
+TEST_F(Tweens, ARestartedSequenceShowsItsStartWhateverMovedItsTargetsMeanwhile) {
+  const Ref<Object> other = Object::Create("other");
+  const Tween sequence = tween::NewSequence()
+                             .Insert(0, MoveTo(10, 0.5f))
+                             .Insert(0.5f, tween::LocalMove(other, {0, 5}, 0.5f).Ease(Linear))
+                             .AutoKill(false);
+  sequence.Goto(sequence.Duration());
+  sequence.Rewind();
+  box->At({7, 0});
+  other->At({0, 3});
+  sequence.Restart();
+  EXPECT_EQ(X(), 0);
+  EXPECT_EQ(other->LocalPosition().y, 0);
+  StepSeconds(0.25f);
+  EXPECT_EQ(other->LocalPosition().y, 0) << "before its turn, the later member holds its start";
+}
+
 TEST_F(Tweens, BlendableMovesAddUpAndATurnTakesTheShortWay) {
   tween::BlendableMove(box, {3, 0}, 0.5f);
   tween::BlendableMove(box, {4, 0}, 1).Ease(OutBack);
