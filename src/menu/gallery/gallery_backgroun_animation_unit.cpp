@@ -12,8 +12,7 @@ constexpr float kShowPieceSeconds = 0.25f;
 constexpr float kShowStaggerSeconds = 0.1f;
 // The forward sequence spends this long entering, and as long leaving.
 constexpr float kHalfSeconds = 0.5f;
-constexpr float kShownPosition = kHalfSeconds;
-// Scenery that the opening does not show waits this long, so that the first frame has only the shown one to decode.
+// The scenery stays out of sight this long after it is switched on, while the gallery's curtain lifts.
 constexpr float kInvisibleSeconds = 1;
 
 }  // namespace
@@ -34,11 +33,6 @@ void GalleryBackgrounAnimationUnit::SetUp() {
   InitializeShowAnimation();
   BuildForwardSequence();
   _forwardSequence.Goto(_forwardSequence.Duration());
-}
-
-void GalleryBackgrounAnimationUnit::ShowAtOnce() {
-  SetAnimationPosition(kShownPosition);
-  GetObject().Get<CanvasGroup>().alpha = 1;
 }
 
 void GalleryBackgrounAnimationUnit::InitializeShowAnimation() {

@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 
 // The scenery of one gallery page: four corner pieces that swing into view and a ground that rises. Its object carries
-// a canvas group at opacity 0, which it raises a second after it is switched on, or at once when shown at once.
+// a canvas group at opacity 0, which it raises a second after it is switched on.
 class GalleryBackgrounAnimationUnit : public engine::Component {
  public:
   engine::Ref<engine::Object> down;
@@ -18,8 +18,6 @@ class GalleryBackgrounAnimationUnit : public engine::Component {
   // 0 and below is yet to enter, 0.5 is fully shown, 1 and above has left.
   void SetAnimationPosition(float timePosition) { _forwardSequence.Goto(timePosition); }
   engine::Task PlayShowAnimation();
-  // In the shown pose and drawn, from this frame on.
-  void ShowAtOnce();
   engine::Task PlayHideAnimation();
 
  protected:

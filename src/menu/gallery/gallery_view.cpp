@@ -20,6 +20,8 @@ namespace {
 constexpr Vec2 kBackButtonPosition{25, -25};
 constexpr float kSlideInSeconds = 0.5f;
 constexpr float kScaleInDelay = 0.1f;
+// The curtain has lifted by then, and the opening page's scenery swings in.
+constexpr float kBackgroundDelay = 1;
 constexpr float kScrubDelay = 1.5f;
 constexpr float kScrollSpeed = 0.3f;
 constexpr float kSidePageScale = 0.7f;
@@ -75,8 +77,8 @@ void GalleryView::CreateGalleryView() {
   ChoosePages();
   if (_actualGallery.empty()) return void(StartRoutine(ReturnToMenu()));
   CreateScrollView(_actualGallery, PageSpacing());
-  ScrollToItem(Index(_actualGallery), false, kScrollSpeed);
   StartBackgrounds(_actualGallery);
+  ScrollToItem(Index(_actualGallery), false, kScrollSpeed);
   KeepNearPictures();
   touchEnabled = true;
   for (const Ref<Object>& arrow : {leftButton, rightButton}) {
@@ -120,12 +122,17 @@ Task GalleryView::ScaleInGameButtonsWhenGameStartedForBuiltIn(Ref<ChildCounter> 
   ScaleInAWave(grid->GetChildren(), 1, OutBack).OnComplete(*this, [this] { SetLocked(false); });
 }
 
-// The opening page shows its scenery from the first frame, so that the screen is whole when the curtain lifts.
 void GalleryView::StartBackgrounds(const Pages& pages) {
   for (const Ref<Object>& page : pages) {
-    page->Child(0).Get<GalleryItems>().BackgroundObject().SetActive(true).SetPosition({0, 0});
+    StartRoutine(LoadBackground(page->Child(0).Get<GalleryItems>().BackgroundObject().SetActive(true)));
   }
-  BackgroundOfPage(*GetCurrentObjectInCenter()).ShowAtOnce();
+}
+
+// Every page's routine restarts the show of the page centred by then, all in the same frame, so it plays once.
+Task GalleryView::LoadBackground(Ref<Object> background) {
+  co_await Seconds(kBackgroundDelay);
+  background->SetPosition({0, 0});
+  StartTask(BackgroundOfPage(*GetCurrentObjectInCenter()).PlayShowAnimation());
 }
 
 Task GalleryView::ActivateBackgroundTransitions() {

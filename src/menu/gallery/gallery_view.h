@@ -74,6 +74,7 @@ class GalleryView : public EngineUtils::CustomScrollView::MenuScrollview {
   engine::Ref<engine::Object> Index(const Pages& pages);
   engine::Task ScaleInGameButtonsWhenGameStartedForBuiltIn(engine::Ref<ChildCounter> grid);
   void StartBackgrounds(const Pages& pages);
+  engine::Task LoadBackground(engine::Ref<engine::Object> background);
   engine::Task ActivateBackgroundTransitions();
 
   // Lets the pictures of the pages far from the centre go, and loads those of the pages that come near.

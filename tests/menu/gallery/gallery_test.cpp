@@ -7,7 +7,6 @@
 #include "engine/render/canvas.h"
 #include "gallery_fixture.h"
 #include "menu/gallery/gallery_sky.h"
-#include "shell/scene_transition.h"
 #include "support/shots.h"
 
 using namespace engine;
@@ -67,26 +66,60 @@ TEST_F(GalleryTest, OpensOnTheStoredPackAndTakesNoInputUntilItsButtonsAreIn) {
   EXPECT_TRUE(Reach("fairy_tales-level-7", 2));
 }
 
-// No piece of scenery comes in late: what the curtain uncovers stays as it is.
-TEST_F(GalleryTest, TheSceneryIsInPlaceWhenTheCurtainLifts) {
+// The turn of each corner piece, and the height of the ground.
+struct Pose {
+  std::array<float, 4> corners;
+  float ground;
+};
+
+Pose PoseOf(const GalleryBackgrounAnimationUnit& unit) {
+  return {{unit.downLeft->localRotation, unit.downRight->localRotation, unit.leftUp->localRotation,
+           unit.rightUp->localRotation},
+          unit.down->Rect().anchoredPosition.y};
+}
+
+void ExpectPose(const Pose& pose, const Pose& expected, float tolerance) {
+  for (size_t corner = 0; corner < pose.corners.size(); ++corner) {
+    EXPECT_NEAR(pose.corners[corner], expected.corners[corner], tolerance) << "corner " << corner;
+  }
+  EXPECT_NEAR(pose.ground, expected.ground, tolerance);
+}
+
+constexpr int kFramesASecond = 60;
+
+// The scenery waits for the curtain: unseen for a second after the gallery is built, then the four corners swing in
+// one after another and the ground rises, and all rest in place from 1.65 s on.
+TEST_F(GalleryTest, TheSceneryEntersASecondAfterTheGalleryIsBuilt) {
   Start();
   StepSeconds(1);
   Tap(Named("card-animals"));
   ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Gallery"; }, 3));
-  EXPECT_GT(EngineUtils::SceneTransition::_instance()->imageForTransition().color.a, 0.8f)
-      << "the curtain has only begun to lift";
-  EXPECT_THAT(SceneryInView(), ElementsAre("background-animals"));
-  const Object& scenery = BackgroundOfPage(Page()).GetObject();
-  EXPECT_EQ(scenery.Get<CanvasGroup>().alpha, 1);
-  std::vector<Rect> uncovered;
-  for (const Image* piece : scenery.FindAllInChildren<Image>()) {
-    EXPECT_TRUE(piece->enabled && piece->sprite) << piece->GetObject().name;
-    uncovered.push_back(piece->Bounds());
-  }
-  StepSeconds(3);
-  std::vector<Rect> settled;
-  for (const Image* piece : scenery.FindAllInChildren<Image>()) settled.push_back(piece->Bounds());
-  EXPECT_EQ(settled, uncovered);
+  const auto units = Scenes::FindAll<GalleryBackgrounAnimationUnit>();
+  const auto isSeen = [&] {
+    return std::ranges::any_of(units, [](const GalleryBackgrounAnimationUnit* unit) {
+      return unit->GetObject().Get<CanvasGroup>().alpha > 0;
+    });
+  };
+  int frame = 0;
+  for (; !isSeen() && frame <= kFramesASecond + 1; ++frame) Step();
+  EXPECT_NEAR(frame, kFramesASecond, 1) << "frames before any scenery is drawn";
+
+  const GalleryBackgrounAnimationUnit& shown = BackgroundOfPage(Page());
+  EXPECT_EQ(shown.GetObject().name, "background-animals");
+  for (const auto* unit : units) EXPECT_NEAR(glm::length(unit->GetObject().Position()), 0, 0.01f);
+  ExpectPose(PoseOf(shown), {{-90, 90, 90, 90}, -150}, 1);
+
+  StepSeconds(0.2f);
+  const Pose swinging = PoseOf(shown);
+  EXPECT_LT(std::abs(swinging.corners[0]), std::abs(swinging.corners[1])) << "the first corner leads the second";
+  EXPECT_NEAR(swinging.corners[3], 90, 0.01f) << "the last corner has not begun";
+
+  StepSeconds(0.45f);
+  const Pose settled = PoseOf(shown);
+  ExpectPose(settled, {{0, 0, 0, 0}, settled.ground}, 0.01f);
+  EXPECT_GT(settled.ground, -150 + 1) << "the ground has risen";
+  StepSeconds(2);
+  ExpectPose(PoseOf(shown), settled, 0.01f);
 }
 
 TEST_F(GalleryTest, ArrowsTurnOnePageAtATimeAndWrapAround) {
