@@ -45,7 +45,7 @@ std::shared_ptr<Pages::DownloadsContent> MakeDownloads() {
   for (const std::string& pack : Settings::Current().builtIn)
     icons.push_back({pack, Sprite::Load("packs/" + pack + "/card")});
   const auto content = std::make_shared<Pages::DownloadsContent>();
-  content->SetPageContent(locale::Translate("downloads"), "Tap a pack twice to take it off this list.", icons);
+  content->SetPageContent(locale::Translate("downloads"), locale::Translate("downloads-text"), icons);
   return content;
 }
 
