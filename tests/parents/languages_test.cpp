@@ -13,17 +13,18 @@ class ParentsLanguagesTest : public ParentsTest {
   static std::vector<std::string> EnglishSentences() {
     std::vector<std::string> sentences;
     for (const auto& [term, text] : locale::TermsOf(locale::Languages().front())) {
-      const bool ofThePages = term.starts_with("home-") || term.starts_with("about-") || term.starts_with("faq-");
+      const bool ofThePages = term.starts_with("home-") || term.starts_with("about-") || term.starts_with("faq-") ||
+                              term.starts_with("downloads-");
       if (ofThePages && term != "about-us") sentences.push_back(text.substr(0, text.find('<')));
     }
     return sentences;
   }
 
-  // Opens the pages one by one, every question unfolded, and gives the sentences of `sentences` that they show.
-  // Expects every letter shown to be drawn.
+  // Opens the pages one by one, the hidden Downloads too and every question unfolded, and gives the sentences of
+  // `sentences` that they show. Expects every letter shown to be drawn.
   std::set<std::string> ShownOf(const std::vector<std::string>& sentences) {
     std::set<std::string> shown;
-    for (const char* page : {"Home", "About us", "FAQ", "Settings"}) {
+    for (const char* page : {"Home", "About us", "FAQ", "Settings", "Downloads"}) {
       Open(page);
       if (IsShown("faq-page")) UnfoldEveryQuestion();
       for (Text* text : Scenes::FindAll<Text>()) {
@@ -48,16 +49,16 @@ class ParentsLanguagesTest : public ParentsTest {
 
 TEST_F(ParentsLanguagesTest, EveryLanguageShowsThePagesInItsOwnWordsAndCanDrawThem) {
   const std::vector<std::string> english = EnglishSentences();
-  ASSERT_THAT(english, Contains("How is the game played?"));
+  ASSERT_THAT(english, IsSupersetOf({"How is the game played?", "Trouble with a download? "}));
   for (const auto& [tag, language] : LocaleHelper::languageMapping) {
     settings.locale = tag;
-    Visit();
+    Visit("ForParentsDeveloper");
     const std::string code = locale::CurrentLanguageCode();
     SCOPED_TRACE(code);
     ASSERT_EQ(code, locale::FindLanguageByTag(tag)->code);
     const std::set<std::string> shown = ShownOf(english);
     if (code == "en" || code == "en-GB") {
-      EXPECT_THAT(shown, Contains("How is the game played?"));
+      EXPECT_THAT(shown, IsSupersetOf({"How is the game played?", "Trouble with a download? "}));
     } else {
       EXPECT_THAT(shown, IsEmpty());
     }

@@ -39,7 +39,7 @@ Object& AddItemGrid(Object& page) {
 }
 
 void AddHelpLine(Object& page) {
-  Text& line = AddText(page, "help", "Trouble with a download? " + Link("contact_us", "Write to us") + ".", kBody);
+  Text& line = AddText(page, "help", LinkedText("downloads-help"), kBody);
   line.raycastTarget = true;
   line.GetObject().Add<LinkOpenerOld>()._commonAudioClips = std::make_shared<EngineUtils::CommonAudioClips>(
       EngineUtils::CommonAudioClips{.clickClip = AudioClip::Load("sounds/click")});

@@ -43,9 +43,9 @@ std::shared_ptr<ForParentsSettings> MakeShippedSettings() {
 std::shared_ptr<Pages::DownloadsContent> MakeDownloads() {
   std::vector<Pages::DownloadsIcon> icons;
   for (const std::string& pack : Settings::Current().builtIn)
-    icons.push_back({pack, Sprite::Load("packs/" + pack + "/card")});
+    icons.push_back({pack, Sprite::Load("packs/" + pack + "/cover")});
   const auto content = std::make_shared<Pages::DownloadsContent>();
-  content->SetPageContent(locale::Translate("downloads"), "Tap a pack twice to take it off this list.", icons);
+  content->SetPageContent(locale::Translate("downloads"), locale::Translate("downloads-text"), icons);
   return content;
 }
 

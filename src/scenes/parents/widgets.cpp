@@ -98,10 +98,6 @@ std::string TranslatePart(std::string_view term, std::string_view part) {
   return locale::Translate(std::string(term) + std::string(part));
 }
 
-std::string Link(std::string_view id, std::string_view label) {
-  return StyleLinks("<link=\"" + std::string(id) + "\">" + std::string(label) + "</link>");
-}
-
 Image& AddIcon(Object& parent, std::string_view icon, Color tint) {
   Image& image = AddImage(parent, "icon", "parents/" + std::string(icon), tint);
   image.preserveAspect = true;

@@ -57,8 +57,6 @@ std::string StyleLinks(std::string_view text);
 std::string LinkedText(std::string_view term);
 // The text of the term "<term><part>", such as "about-ages" "-heading".
 std::string TranslatePart(std::string_view term, std::string_view part);
-// The markup of a link.
-std::string Link(std::string_view id, std::string_view label);
 
 // A picture of assets/drawings/parents, at its own size.
 engine::Image& AddIcon(engine::Object& parent, std::string_view icon, engine::Color tint);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kDeepestNesting = 4;
 constexpr std::string_view kOwnPrefix = "own:";
+constexpr std::string_view kDrawingPrefix = "drawing:";
 
 using Attributes = std::map<std::string, std::string>;
 
@@ -89,21 +90,27 @@ std::string Library::Inline(const std::string& svg, int depth) const {
 }
 
 std::string Library::Fingerprint(const std::string& svg, int depth) const {
-  static const std::regex kOwnName(R"(own:[\w/-]+)");
+  static const std::regex kFileName(R"((own|drawing):[\w/-]+)");
   std::string text = _packageVersions + svg;
-  if (depth > kDeepestNesting || svg.find(kOwnPrefix) == std::string::npos) return text;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), kOwnName), end; it != end; ++it) {
-    if (exists(OwnPath(it->str()))) text += Fingerprint(ReadFile(OwnPath(it->str())), depth + 1);
+  const bool placesFiles = svg.find(kOwnPrefix) != std::string::npos || svg.find(kDrawingPrefix) != std::string::npos;
+  if (depth > kDeepestNesting || !placesFiles) return text;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), kFileName), end; it != end; ++it) {
+    const Path file = FileOf(it->str());
+    if (exists(file)) text += Fingerprint(ReadFile(file), depth + 1);
   }
   return text;
 }
 
-Path Library::OwnPath(const std::string& picture) const {
-  return _assets / "own" / (picture.substr(kOwnPrefix.size()) + ".svg");
+Path Library::FileOf(const std::string& picture) const {
+  if (picture.starts_with(kOwnPrefix)) return _assets / "own" / (picture.substr(kOwnPrefix.size()) + ".svg");
+  if (picture.starts_with(kDrawingPrefix)) {
+    return _assets / "drawings" / (picture.substr(kDrawingPrefix.size()) + ".svg");
+  }
+  return {};
 }
 
 std::string Library::Document(const std::string& picture) const {
-  if (picture.starts_with(kOwnPrefix) && exists(OwnPath(picture))) return ReadFile(OwnPath(picture));
+  if (const Path file = FileOf(picture); !file.empty() && exists(file)) return ReadFile(file);
   std::call_once(_emojiLoaded, &Library::LoadEmoji, this);
   if (!_emoji.contains(picture)) throw std::runtime_error("unknown picture \"" + picture + "\"");
   return _emoji.at(picture);
