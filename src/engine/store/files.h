@@ -19,8 +19,9 @@ inline constexpr std::size_t kMaxReadBytes = 32 * kMebibyte;
 // Where the game keeps what it caches. It may wipe this folder: the preferences lie outside it.
 Path AppDataFolder();
 
-// The desktop user's data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
-Path UserDataFolder();
+// The desktop user's data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share, where ~ is $HOME
+// when that is an absolute path, else the home folder that the user database gives. Nothing when there is none.
+std::optional<Path> UserDataFolder();
 
 // Whether a name from outside is a single path segment, and so safe to join to a folder.
 bool IsPlainName(std::string_view name);
