@@ -111,11 +111,16 @@ void Remove(const Path& path) {
   if (error) log::Warning("Cannot delete {}: {}", path.string(), error.message());
 }
 
-bool CreateFolder(const Path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  return fs::is_directory(folder, error);
+std::optional<std::string> CreateFolderOrSayWhy(const Path& folder) {
+  std::error_code made;
+  std::error_code looked;
+  fs::create_directories(folder, made);
+  if (fs::is_directory(folder, looked)) return std::nullopt;
+  if (made) return made.message();
+  return (looked ? looked : std::make_error_code(std::errc::not_a_directory)).message();
 }
+
+bool CreateFolder(const Path& folder) { return !CreateFolderOrSayWhy(folder); }
 
 std::vector<Path> List(const Path& folder) {
   std::vector<Path> paths;

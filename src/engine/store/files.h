@@ -36,6 +36,9 @@ std::optional<std::string> Read(const Path& path, std::size_t maxBytes = kMaxRea
 bool Exists(const Path& path);
 void Remove(const Path& path);
 
+// Makes the folder and its parents when they are missing. Nothing when the folder is there, else the reason that the
+// system gave.
+std::optional<std::string> CreateFolderOrSayWhy(const Path& folder);
 bool CreateFolder(const Path& folder);
 std::vector<Path> List(const Path& folder);
 void EmptyFolder(const Path& folder);

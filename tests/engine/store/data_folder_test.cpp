@@ -90,4 +90,39 @@ TEST_F(DataFolder, WithNeitherHomeNorAnEntryInTheUserDatabaseTheProgramSaysSoInO
               "^vantoro-drive: There is no home folder to keep the data in: set HOME or give --data-dir\n$");
 }
 
+TEST_F(DataFolder, AFolderThatCannotBeMadeIsReportedWithTheSystemsReason) {
+  // Unlike a folder without write rights, the kernel's own tree refuses root as well; it does not say "no such file".
+  const fs::path folder = "/sys/vantoro";
+  const int made = mkdir(folder.c_str(), 0755);
+  const int error = errno;
+  if (made == 0) rmdir(folder.c_str());
+  if (made == 0 || error == ENOENT) GTEST_SKIP() << "/sys takes new folders here";
+  const auto [code, said] = Run({}, {"XDG_DATA_HOME=" + folder.parent_path().string()});
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(said, std::string(kRefusedBy) + "Cannot make " + folder.string() + ": " +
+                      std::generic_category().message(error) + "\n");
+}
+
+TEST_F(DataFolder, ALockThatIsNoRegularFileIsRefusedInOneLineAtOnceAndNothingIsMadeOutsideTheFolder) {
+  const fs::path lock = dataDir.Path() / "lock";
+  const TempDir outside;
+  const TempDir elsewhere;
+  const fs::path file = elsewhere.Path() / "file";
+  std::ofstream(file) << "kept";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a named pipe", [&] { mkfifo(lock.c_str(), 0644); }},
+      {"a dangling link", [&] { fs::create_symlink(outside.Path() / "made", lock); }},
+      {"a link to a file", [&] { fs::create_symlink(file, lock); }},
+      {"a folder", [&] { fs::create_directory(lock); }},
+  };
+  for (const auto& [name, make] : cases) {
+    fs::remove(lock);
+    make();
+    const auto [code, said] = Run({"--data-dir", dataDir.Path().string()});
+    EXPECT_EQ(code, 1) << name;
+    EXPECT_EQ(said, std::string(kRefusedBy) + lock.string() + " is not a regular file\n") << name;
+    EXPECT_TRUE(fs::is_empty(outside.Path())) << name;
+  }
+}
+
 }  // namespace
