@@ -84,6 +84,8 @@ Task BundleDownloadManager::DownloadAssetBundle(std::string bundleKeyName, std::
     co_await NextFrame();
   }
   co_await NextFrame();
+  // The check above could not foresee it, and the player's answer is the same: to make room and try again.
+  if (bundleUWR && bundleUWR->LackedRoom()) co_return ShowNotEnoughStorageAlert(bundleKeyName);
   CheckCompletion(success, failed);
   ResetDownloadStatus();
 }

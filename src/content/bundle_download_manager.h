@@ -28,7 +28,7 @@ class BundleDownloadManager : public engine::Component {
   std::string cacheFolder;
   bool notEnoughStorage = false;
 
-  // Ends with one of the two callbacks, or with neither when the storage check refuses.
+  // Ends with one of the two callbacks, or with neither when the storage check refuses or the disk fills.
   void LoadBundle(std::string bundleKeyName, std::string cachedFileName, BundleCallback actionWhenDownloadSuccess,
                   engine::Callback<> actionWhenDownloadFailed);
   // The load then ends through its failure callback, within a frame.

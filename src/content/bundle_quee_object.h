@@ -24,7 +24,8 @@ class BundleQueeObject : public engine::Tracked {
   engine::Callback<> actionWhenFailed;
   BundleLoadStatus LoadStatus = BundleLoadStatus::NotLoaded;
 
-  // Runs, in place of the other two, when the storage check has refused the download and shown its alert.
+  // Runs, in place of the other two, when the storage alert has been shown: the check found too little room, or the
+  // disk filled during the download.
   engine::Callback<> actionWhenRefused;
   // Its download made way for a bundle put in front. The failure it then reports is none: it will be loaded again.
   bool displaced = false;

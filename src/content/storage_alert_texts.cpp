@@ -6,8 +6,7 @@
 
 void StorageAlertTexts::Created() {
   engine::locale::LanguageChanged().Add(*this, &StorageAlertTexts::Refresh);
-  // The downloader's own texts are the English ones: only another language needs the catalogue.
-  if (engine::locale::CurrentLanguageCode() != "en") Refresh();
+  Refresh();
 }
 
 void StorageAlertTexts::Refresh() {

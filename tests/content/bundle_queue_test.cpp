@@ -3,6 +3,8 @@
 #include "content/bundle_content_manager.h"
 #include "content/bundle_locations.h"
 #include "content/bundle_queue_logic_controller.h"
+#include "engine/device/alerts.h"
+#include "engine/device/scripted_device.h"
 #include "engine/store/files.h"
 #include "scenes/content/bundle_controllers.h"
 #include "support/bundle_maker.h"
@@ -31,6 +33,17 @@ class BundleQueue : public DeliveryTest {
   bool AwaitEmptyQueue() {
     Step(2);
     return AwaitNetwork([] { return Queue().queueObjects.empty(); });
+  }
+
+  // In place of the build's, with the build's texts and the configuration that gives the CDN folder, where
+  // `resources` has none of its own.
+  void UseResources(const TempDir& resources) {
+    for (const char* needed : {"texts", "android-runtime-config.json"}) {
+      std::filesystem::copy(settings.resourceDir / needed, resources.Path() / needed,
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+    settings.resourceDir = resources.Path();
+    Restart();
   }
 
   std::vector<std::string> heard;
@@ -104,14 +117,25 @@ TEST_F(BundleQueue, APackReportsWithItsLastBundleAndAllButOneUnload) {
 
 TEST_F(BundleQueue, ABuiltInKeyComesFromTheStreamingAssets) {
   const TempDir resources;
-  settings.resourceDir = resources.Path();
-  Restart();
+  UseResources(resources);
   files::Write(StreamingAssetsFolder() / "android/space-level-1-scene", MakeBundle("inside", "levels/inside"));
   *BundleContentManager::Instance->BuiltInBundles = {"space-level-1.bundle"};
   Append(1, "a");
   ASSERT_TRUE(AwaitEmptyQueue());
   EXPECT_EQ(Queue().FindHeld("space-level-1.bundle")->Bundle->Name(), "inside");
   EXPECT_EQ(Downloads(".bundle"), 0);
+}
+
+// An edit of the English texts reaches an English device, as that of any other language reaches its own.
+TEST_F(BundleQueue, TheStorageAlertInEnglishComesFromTheTextCatalogue) {
+  const TempDir resources;
+  files::Write(resources.Path() / "texts/en.txt", "storage-alert-title = No room\nstorage-alert-text = Make some\n");
+  UseResources(resources);
+  ScriptedDevice::Current().freeMB = 100;
+  Append(1, "a");
+  ASSERT_TRUE(AwaitNetwork([] { return Alerts::Current() != nullptr; }));
+  EXPECT_EQ(Alerts::Current()->title, "No room");
+  EXPECT_EQ(Alerts::Current()->message, "Make some");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/device/scripted_device.h"
 #include "engine/net/web_request.h"
 #include "engine/store/disk_faults.h"
+#include "engine/store/files.h"
 #include "engine/store/prefs.h"
 #include "support/delivery_fixture.h"
 
@@ -108,13 +109,28 @@ TEST_F(PackFault, TooLittleRoomIsToldInTheLanguageOfTheDevice) {
   ExpectOneAlert("空き容量が足りません");
 }
 
+// The size check cannot foresee it, and the player has to do the same: make room and try again.
 TEST_F(PackFault, TheDiskFillsUpInMidDownload) {
   StallMidway();
   DiskFaults disk;
   disk.SetFull(true);
   server.Release();
-  ExpectOneAlert("NO INTERNET");
+  ExpectOneAlert("Insufficient storage space");
+  EXPECT_EQ(Logged("No space left on device"), 1);
   disk.SetFull(false);
+  ExpectRecovery();
+}
+
+// Any other refusal is a failed download, which the log explains. A folder that stands where the bundle's file goes
+// refuses even a program run as root, unlike a folder without write rights.
+TEST_F(PackFault, AWriteRefusedForAnotherReason) {
+  const files::Path inTheWay = dataDir.Path() / "files/bundles/sweets-level-4-scene.0.cached-bundle";
+  OpenMenu();
+  std::filesystem::create_directories(inTheWay);
+  TapCard("sweets");
+  ExpectOneAlert("NO INTERNET");
+  EXPECT_EQ(Logged(inTheWay.string() + ": Is a directory"), 1);
+  std::filesystem::remove(inTheWay);
   ExpectRecovery();
 }
 

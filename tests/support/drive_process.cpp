@@ -4,10 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -29,24 +32,48 @@ int Pipe(posix_spawn_file_actions_t& actions, int childDescriptor, bool parentWr
   return ends[parentWrites ? 1 : 0];
 }
 
+// This process's environment, with the changes of `Surroundings::environment` made.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {
+  const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+  const auto isChanged = [&](std::string_view entry) {
+    return std::ranges::any_of(changes, [&](const std::string& change) { return nameOf(change) == nameOf(entry); });
+  };
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    if (!isChanged(*entry)) environment.emplace_back(*entry);
+  }
+  std::ranges::copy_if(changes, std::back_inserter(environment),
+                       [](const std::string& change) { return change.find('=') != std::string::npos; });
+  return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& string : strings) pointers.push_back(string.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 }  // namespace
 
-DriveProcess::DriveProcess(const std::vector<std::string>& options) {
+DriveProcess::DriveProcess(const std::vector<std::string>& options, const Surroundings& surroundings) {
   // A command to a program that has ended is an error to report, not a reason for the test to die.
   signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> command = {ProgramBesideThisOne()};
   command.insert(command.end(), options.begin(), options.end());
-  std::vector<char*> arguments;
-  for (std::string& argument : command) arguments.push_back(argument.data());
-  arguments.push_back(nullptr);
+  std::vector<char*> arguments = Pointers(command);
+  std::vector<std::string> environment = EnvironmentWith(surroundings.environment);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (!surroundings.workingFolder.empty()) {
+    posix_spawn_file_actions_addchdir_np(&actions, surroundings.workingFolder.c_str());
+  }
   int childEnds[3];
   _input = Pipe(actions, STDIN_FILENO, true, childEnds[0]);
   _output = Pipe(actions, STDOUT_FILENO, false, childEnds[1]);
   _errors = Pipe(actions, STDERR_FILENO, false, childEnds[2]);
-  const int error = posix_spawn(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
+  const int error = posix_spawn(&_id, arguments[0], &actions, nullptr, arguments.data(), Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   for (int end : childEnds) close(end);
   if (error) throw std::runtime_error("cannot start " + command[0]);
@@ -65,7 +92,15 @@ std::string DriveProcess::Ask(std::string_view command) {
 
 int DriveProcess::Wait() {
   close(std::exchange(_input, -1));
-  if (_id) waitpid(std::exchange(_id, 0), &_status, 0);
+  if (!_id) return _status;
+  // Readable once the process has ended. The C library declares no wrapper that links from C++.
+  const int ended = int(syscall(SYS_pidfd_open, _id, 0));
+  pollfd waiting{ended, POLLIN, 0};
+  const bool inTime = ended < 0 || poll(&waiting, 1, kAnswerMilliseconds) == 1;
+  if (ended >= 0) close(ended);
+  if (!inTime) kill(_id, SIGKILL);
+  waitpid(std::exchange(_id, 0), &_status, 0);
+  if (!inTime) throw std::runtime_error("vantoro-drive did not end");
   return _status;
 }
 

@@ -80,6 +80,12 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
   app.add_flag("--verbose", settings.verbose, "Also log at information level");
 }
 
+std::filesystem::path DefaultDataFolder() {
+  const auto user = files::UserDataFolder();
+  if (!user) throw std::runtime_error("There is no home folder to keep the data in: set HOME or give --data-dir");
+  return *user / "vantoro";
+}
+
 int Refuse(const Settings& settings, std::string_view reason, int exitCode) {
   fmt::print(stderr, "{}: {}\n", settings.headless ? "vantoro-drive" : "vantoro", reason);
   return exitCode;
@@ -91,13 +97,13 @@ int RunProgram(int argc, char** argv, bool headless, const std::function<void()>
                const std::function<void(Engine&)>& play) {
   Settings settings = Settings::OfBuild();
   settings.headless = headless;
-  settings.dataDir = files::UserDataFolder() / "vantoro";
   settings.locale = LocaleTagFromEnvironment();
 
   CLI::App app(settings.productName);
   DeclareOptions(app, settings);
   try {
     app.parse(argc, argv);
+    if (settings.dataDir.empty()) settings.dataDir = DefaultDataFolder();
     // Set here, before there are threads: the sound library's own log is for --verbose.
     if (!settings.verbose) setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     Engine engine(settings);

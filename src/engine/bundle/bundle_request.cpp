@@ -88,6 +88,8 @@ struct BundleRequest::Load : Tracked {
   void End(WebResult outcome, std::string why) {
     result = outcome;
     error = std::move(why);
+    // Such an error comes from a worker that has finished, or from the commit here: nothing writes to the file now.
+    lackedRoom = outcome == WebResult::DataProcessingError && file && file->LackedRoom();
     task.Stop();
     download.reset();
     file.reset();
@@ -96,6 +98,7 @@ struct BundleRequest::Load : Tracked {
   BundleCheck check;
   WebResult result = WebResult::InProgress;
   std::string error;
+  bool lackedRoom = false;
   Ref<Bundle> bundle;
 
   Routine task;
@@ -127,6 +130,7 @@ Wait BundleRequest::operator co_await() const {
 
 WebResult BundleRequest::Result() const { return _load->result; }
 const std::string& BundleRequest::Error() const { return _load->error; }
+bool BundleRequest::LackedRoom() const { return _load->lackedRoom; }
 Ref<Bundle> BundleRequest::GetBundle() const { return _load->bundle; }
 
 float BundleRequest::Progress() const {

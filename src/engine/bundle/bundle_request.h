@@ -34,6 +34,8 @@ class BundleRequest {
   // A file that is no sound bundle, or that cannot be stored, is a data-processing error.
   WebResult Result() const;
   const std::string& Error() const;
+  // It failed because the disk had no room to store it, which a second try may find again.
+  bool LackedRoom() const;
   float Progress() const;
   // Ends a running load at once, as a connection error. A bundle that has arrived stays loaded.
   void Abort() const;

@@ -44,7 +44,8 @@ std::string Environment(const char* variable, const std::string& fallback) {
 
 std::optional<files::Path> DesktopEntry(const std::string& appId) {
   if (!files::IsPlainName(appId)) return std::nullopt;
-  std::istringstream folders(files::UserDataFolder().string() + ":" +
+  const auto user = files::UserDataFolder();
+  std::istringstream folders((user ? user->string() + ":" : "") +
                              Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
   for (std::string folder; std::getline(folders, folder, ':');) {
     const files::Path entry = files::Path(folder) / "applications" / (appId + ".desktop");

@@ -78,6 +78,7 @@ bool AtomicFile::Commit() {
 }
 
 bool AtomicFile::Fail(int errorNumber) {
+  _errorNumber = errorNumber;
   _error = "Cannot write " + _path.string() + ": " + std::generic_category().message(errorNumber);
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class AtomicFile {
   const std::filesystem::path& Path() const { return _path; }
   const std::filesystem::path& TemporaryPath() const { return _temporaryPath; }
   const std::string& Error() const { return _error; }
+  // It failed for want of room on the disk, or in the user's share of it, which may return; unlike a right or a name.
+  bool LackedRoom() const { return _errorNumber == ENOSPC || _errorNumber == EDQUOT; }
 
  private:
   bool Fail(int errorNumber);
@@ -34,6 +37,7 @@ class AtomicFile {
   std::filesystem::path _path;
   std::filesystem::path _temporaryPath;
   std::string _error;
+  int _errorNumber = 0;
   int _descriptor = -1;
   bool _doomed = false;
 };

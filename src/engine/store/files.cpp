@@ -1,5 +1,8 @@
 #include "engine/store/files.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -15,6 +18,9 @@ namespace engine::files {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Enough for any entry of the user database, when the system suggests no size.
+constexpr std::size_t kUserEntryBytes = 16 * 1024;
 
 // Deletes, at any depth, the half-written files that a killed run left behind, and nothing else: no file of another
 // name, and nothing behind a symbolic link, which may lead out of the folder.
@@ -40,15 +46,34 @@ struct AppData {
   const Path folder = ClaimedDataFolder() / "files";
 };
 
+std::optional<Path> AbsolutePathIn(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value || value[0] != '/') return std::nullopt;
+  return value;
+}
+
+// What the user database gives, for a session started without HOME, as a service or a job may be.
+std::optional<Path> HomeFolderOfUser() {
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : kUserEntryBytes);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
+  if (!found->pw_dir || found->pw_dir[0] != '/') return std::nullopt;
+  return found->pw_dir;
+}
+
 }  // namespace
 
 Path AppDataFolder() { return Service<AppData>().folder; }
 
-Path UserDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  return Path(home ? home : ".") / ".local/share";
+std::optional<Path> UserDataFolder() {
+  if (auto xdg = AbsolutePathIn("XDG_DATA_HOME")) return xdg;
+  // A relative home, like none, would make the progress depend on the folder that the game was started in.
+  auto home = AbsolutePathIn("HOME");
+  if (!home) home = HomeFolderOfUser();
+  if (!home) return std::nullopt;
+  return *home / ".local/share";
 }
 
 bool IsPlainName(std::string_view name) {
@@ -86,11 +111,16 @@ void Remove(const Path& path) {
   if (error) log::Warning("Cannot delete {}: {}", path.string(), error.message());
 }
 
-bool CreateFolder(const Path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  return fs::is_directory(folder, error);
+std::optional<std::string> CreateFolderOrSayWhy(const Path& folder) {
+  std::error_code made;
+  std::error_code looked;
+  fs::create_directories(folder, made);
+  if (fs::is_directory(folder, looked)) return std::nullopt;
+  if (made) return made.message();
+  return (looked ? looked : std::make_error_code(std::errc::not_a_directory)).message();
 }
+
+bool CreateFolder(const Path& folder) { return !CreateFolderOrSayWhy(folder); }
 
 std::vector<Path> List(const Path& folder) {
   std::vector<Path> paths;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,11 +23,10 @@ constexpr mode_t kPermissions = 0644;
 class FolderClaim {
  public:
   FolderClaim() {
-    files::CreateFolder(folder);
-    const std::filesystem::path lock = folder / kLockName;
-    // Not handed down to the programs that the game starts, which would otherwise keep the claim after it ends.
-    _descriptor = open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kPermissions);
-    if (_descriptor < 0) throw std::runtime_error("Cannot write " + lock.string() + ": " + ErrorText(errno));
+    if (const auto why = files::CreateFolderOrSayWhy(folder)) {
+      throw std::runtime_error("Cannot make " + folder.string() + ": " + *why);
+    }
+    OpenLock(folder / kLockName);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     if (error == EWOULDBLOCK) {
@@ -44,6 +44,23 @@ class FolderClaim {
 
  private:
   static std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+  // Anything else that stands there is refused: a link may lead out of the folder, and opening a pipe waits for a
+  // writer.
+  void OpenLock(const std::filesystem::path& lock) {
+    // Not handed down to the programs that the game starts, which would otherwise keep the claim after it ends.
+    _descriptor = open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kPermissions);
+    if (const int error = errno; _descriptor < 0 && !MeansNoRegularFile(error)) {
+      throw std::runtime_error("Cannot write " + lock.string() + ": " + ErrorText(error));
+    }
+    struct stat status {};
+    if (_descriptor >= 0 && fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode)) return;
+    if (_descriptor >= 0) close(_descriptor);
+    throw std::runtime_error(lock.string() + " is not a regular file");
+  }
+
+  // What opening says of a link, a folder and a socket.
+  static bool MeansNoRegularFile(int error) { return error == ELOOP || error == EISDIR || error == ENXIO; }
 
   int _descriptor = -1;
 };
