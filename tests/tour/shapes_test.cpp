@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/hit_map.h"
+#include "engine/anim/skeleton_views.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
@@ -25,6 +26,11 @@ constexpr Vec2 kLandscapeView{1440, 1080};
 // Presses that only a parent makes, who may aim finer.
 constexpr std::string_view kParentsOnly[] = {"Parental Gate", "parents-button"};
 constexpr float kRounding = 0.5f;
+// The crest of the hill that the mascot lands on: 196 of the meadow drawing's 620 pixels below its top.
+constexpr float kHillTop = 196.f / 620;
+// What stands on that hill: the mascot's feet and shadow, and the letters of its name.
+constexpr std::string_view kOnTheHill[] = {"shadow",   "foot-left", "foot-right", "letter-v",     "letter-a",
+                                           "letter-n", "letter-t",  "letter-o",   "letter-last-o"};
 
 struct Shape {
   int width;
@@ -32,6 +38,30 @@ struct Shape {
 };
 
 std::string Described(const Object& object) { return Scenes::ActiveName() + ": " + object.Path(); }
+
+// In the world, where each slot of the skeleton now hangs from its bone.
+std::map<std::string, Vec2> SlotPositions(const SkeletonAnimation& skeleton) {
+  std::map<std::string, Vec2> positions;
+  const std::vector<Skeleton::SlotPose> pose = skeleton.skeleton.Pose();
+  const Affine toWorld = skeleton.GetObject().LocalToWorld();
+  for (size_t slot = 0; slot < pose.size(); ++slot) {
+    positions[skeleton.skeleton.Data()->slots[slot].name] =
+        toWorld.Point(pose[slot].placement.origin / skeleton.pixelsPerUnit);
+  }
+  return positions;
+}
+
+// Between the hill's top and the meadow's lower edge, whatever the window's shape.
+void ExpectOnTheHill(const std::map<std::string, Vec2>& positions, const Rect& meadow) {
+  const float hillTop = meadow.max.y - kHillTop * meadow.Height();
+  for (const std::string_view name : kOnTheHill) {
+    const auto found = positions.find(std::string(name));
+    ASSERT_NE(found, positions.end()) << name;
+    EXPECT_TRUE(found->second.y >= meadow.min.y && found->second.y <= hillTop)
+        << "the intro's " << name << " stands at " << found->second.y << ", off the hill from " << meadow.min.y
+        << " to " << hillTop;
+  }
+}
 
 bool IsPressable(const Object& object) {
   return std::ranges::any_of(object.Components(), [](const auto& component) {
@@ -112,18 +142,24 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     KeepShot(fmt::format("{}x{}-{}", GetParam().width, GetParam().height, screen));
   }
 
-  // The mascot and the name that it brings, as they stand when the intro ends, lie whole in the window.
+  // The mascot and the name that it brings, as they stand when the intro ends, lie whole in the window and stand on
+  // the meadow.
   void VisitIntro() {
     Restart();
     LaunchGame();
     std::optional<Rect> drawn;
+    std::map<std::string, Vec2> standing;
+    Rect meadow;
     ASSERT_TRUE(StepUntil([&] {
       if (const Object* intro = Scenes::FindObject("intro")) {
         drawn = Camera::Main().WorldToScreenMatrix().Bounds(intro->Get<Renderer>().Bounds());
+        standing = SlotPositions(intro->Get<SkeletonAnimation>());
+        meadow = Named("meadow").FindRect()->WorldRect();
       }
       return Scenes::ActiveName() == "MainMenu_Remaster";
     }));
     ASSERT_TRUE(drawn);
+    ExpectOnTheHill(standing, meadow);
     const Rect window = Rect{{}, Screen::Size()}.Grown(kRounding);
     EXPECT_TRUE(window.Contains(drawn->min) && window.Contains(drawn->max)) << "the intro is cut by the window";
     ASSERT_TRUE(Reach("MainMenu_Remaster"));

@@ -15,10 +15,17 @@ constexpr float kCanvasUnitsPerWorldUnit = 100;
 class ViewKeeper : public Component {
  public:
   Vec2 leastView{};
+  ViewPlace place = ViewPlace::Centred;
 
  private:
   void Created() override { Update(); }
-  void Update() override { GetObject().Get<Camera>().size = std::max(leastView.y, leastView.x / Screen::Aspect()) / 2; }
+
+  void Update() override {
+    Camera& camera = GetObject().Get<Camera>();
+    camera.size = std::max(leastView.y, leastView.x / Screen::Aspect()) / 2;
+    // The view's lower edge stays where it is in a landscape window, half the least view below the origin.
+    if (place == ViewPlace::OnTheLowerEdge) GetObject().SetLocalPosition({0, camera.size - leastView.y / 2});
+  }
 };
 
 }  // namespace
@@ -31,11 +38,15 @@ Camera& AddCamera(Color background) {
   return camera;
 }
 
-void KeepView(Camera& camera, Vec2 leastView) { camera.GetObject().Add<ViewKeeper>().leastView = leastView; }
+void KeepView(Camera& camera, Vec2 leastView, ViewPlace place) {
+  auto& keeper = camera.GetObject().Add<ViewKeeper>();
+  keeper.leastView = leastView;
+  keeper.place = place;
+}
 
-Camera& AddLandscapeCamera() {
+Camera& AddLandscapeCamera(ViewPlace place) {
   Camera& camera = AddCamera();
-  KeepView(camera, {kLandscapeWidth / kCanvasUnitsPerWorldUnit, 2 * camera.size});
+  KeepView(camera, {kLandscapeWidth / kCanvasUnitsPerWorldUnit, 2 * camera.size}, place);
   return camera;
 }
 

@@ -16,10 +16,17 @@ constexpr float kButtonsWidth = 1296;
 // The main camera with the audio listener; presses reach colliders through it. At its own size a world unit is 100
 // canvas units.
 engine::Camera& AddCamera(engine::Color background = engine::kWhite);
+// Where the least view lies in a window narrower than it, which has room to spare above and below.
+enum class ViewPlace {
+  Centred,
+  // For a scene whose figures stand on ground that its backdrop lays along the window's lower edge.
+  OnTheLowerEdge,
+};
+
 // Widens the main camera's view in a window narrower than `leastView` (world units), keeping it that high elsewhere.
-void KeepView(engine::Camera& camera, engine::Vec2 leastView);
+void KeepView(engine::Camera& camera, engine::Vec2 leastView, ViewPlace place = ViewPlace::Centred);
 // The main camera of a child's screen: its view keeps the 4:3 view whole.
-engine::Camera& AddLandscapeCamera();
+engine::Camera& AddLandscapeCamera(ViewPlace place = ViewPlace::Centred);
 
 // The object "EventSystem", which a screen switches off to block every touch and the back key.
 engine::EventSystem& AddEventSystem();

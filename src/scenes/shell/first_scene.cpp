@@ -44,7 +44,8 @@ void PreloadFirstScene() {
 }
 
 void AddIntroStage() {
-  AddLandscapeCamera();
+  // The mascot lands on the meadow along the window's lower edge: an upright window's spare room goes to the sky.
+  AddLandscapeCamera(ViewPlace::OnTheLowerEdge);
   AddBackdrop("intro/backdrop");
   preloaded->clear();
 }

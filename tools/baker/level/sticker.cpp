@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "level/glows.h"
 #include "level/paint.h"
 
 namespace baker {
@@ -22,6 +23,8 @@ constexpr double kSmallestShareKept = 0.95;
 // this wide.
 constexpr double kLongestBridge = 0.07;
 
+constexpr uint8_t kPaintedAlpha = 64;
+
 constexpr float kWhiteBrightness = 0.92f;
 constexpr size_t kLargestSpeck = 3000;
 
@@ -38,12 +41,19 @@ void DropWhiteSpecks(Mask& painted, const Image& image) {
   }
 }
 
-Mask PaintedCells(const Svg& picture) {
+struct Painted {
+  Mask cells;
+  // A glow may have been all that held parts together, such as candles and their flames.
+  bool glowDropped = false;
+};
+
+Painted PaintedCells(const Svg& picture) {
   Image image(kTracingSize, kTracingSize);
   picture.Draw(Canvas(image), kTracingSize);
-  Mask painted = ShapeOf(image, 64);
+  Mask painted = ShapeOf(image, kPaintedAlpha);
+  const bool glowDropped = DropGlows(painted, image, kPaintedAlpha);
   DropWhiteSpecks(painted, image);
-  return Padded(painted, kTracingMargin);
+  return {Padded(painted, kTracingMargin), glowDropped};
 }
 
 // Which part each cell belongs to, counting from 1, or 0 between them.
@@ -89,14 +99,27 @@ double ShareOfLargestBlob(const Mask& mask, const Mask& painted, double paintedC
   return std::ranges::count(BlobsBySize(mask).front(), 1, [&](int cell) { return painted.cells[cell]; }) / paintedCount;
 }
 
-Mask StickerCells(const Mask& painted) {
+// Where a glow held parts together, it leaves gaps that a wide closing would fill with a blank patch again: the
+// narrowest bridges that join every part do instead.
+Mask BridgedNarrowly(const Mask& bordered, const Mask& painted, double paintedCount, double size) {
+  for (double reach = kBorder * size; reach < kLongestBridge * size; reach += kBorder * size) {
+    Mask bridged = Bridged(bordered, reach);
+    if (ShareOfLargestBlob(bridged, painted, paintedCount) == 1) return bridged;
+  }
+  return Bridged(bordered, kLongestBridge * size);
+}
+
+Mask StickerCells(const Painted& paint) {
+  const Mask& painted = paint.cells;
   const double paintedCount = std::ranges::count(painted.cells, 1);
   if (paintedCount == 0) throw std::runtime_error("the picture is empty");
   const double size = Bounds(painted).LongerSide();
   const double closing = kNarrowestSlit / 2 * size;
   // One closed line fills every hole that it goes round.
   Mask bordered = Shrunk(WithHolesFilled(Grown(painted, kBorder * size + closing)), closing);
-  if (ShareOfLargestBlob(bordered, painted, paintedCount) < kSmallestShareKept) {
+  if (paint.glowDropped) {
+    bordered = BridgedNarrowly(bordered, painted, paintedCount, size);
+  } else if (ShareOfLargestBlob(bordered, painted, paintedCount) < kSmallestShareKept) {
     bordered = Bridged(bordered, kLongestBridge * size);
   }
   const auto blobs = BlobsBySize(bordered);

@@ -23,6 +23,15 @@ std::string Table(double gap) {
          R"(" height="80"/>)";
 }
 
+// A candle, a small flame above it, and their light fading out all round.
+std::string Candle() {
+  return R"svg(<radialGradient id="glow" cx="50" cy="30" r="30" gradientUnits="userSpaceOnUse">
+              <stop offset="0" stop-color="#ffe265" stop-opacity=".7"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+            </radialGradient>
+            <circle cx="50" cy="30" r="30" fill="url(#glow)"/>
+            <rect x="35" y="40" width="30" height="55" fill="#9cf"/><circle cx="50" cy="30" r="4" fill="#f90"/>)svg";
+}
+
 TEST(Sticker, ShowsTheFigureOwnShapeWithAThinBorder) {
   const struct {
     const char* figure;
@@ -43,6 +52,15 @@ TEST(Sticker, ShowsTheFigureOwnShapeWithAThinBorder) {
        R"(<rect x="10" y="10" width="38" height="80"/>
                                                 <rect x="52" y="10" width="38" height="80"/>)",
        {50, 50},
+       true},
+      {"a glow is left off", Candle(), {50, 20}, false},
+      {"so is what it held between the parts", Candle(), {44, 38}, false},
+      {"but a flame that only the glow joined stays on", Candle(), {50, 30}, true},
+      {"a light with crisp sides stays on",
+       R"svg(<linearGradient id="beam" x2="0" y2="1"><stop offset="0" stop-color="#4cf9ff" stop-opacity=".7"/>
+            <stop offset="1" stop-color="#4cf9ff" stop-opacity="0"/></linearGradient>
+          <rect x="10" y="10" width="80" height="30"/><path d="M30 40H70L80 95H20Z" fill="url(#beam)"/>)svg",
+       {50, 55},
        true},
   };
   for (const auto& [figure, shapes, where, covered] : cases) EXPECT_EQ(Covers(shapes, where), covered) << figure;
