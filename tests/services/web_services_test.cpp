@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/time.h"
 #include "engine/device/scripted_device.h"
 #include "engine/store/prefs.h"
 #include "services/ab_tests.h"
@@ -13,6 +12,8 @@ using namespace engine;
 using namespace VantoroUtils::VTToolkitUtilities::ABTests;
 using namespace VantoroUtils::VTToolkitUtilities::AppUtils::Storage;
 using namespace DUZ::Analytics;
+using testing::DoubleNear;
+using testing::Pointwise;
 
 namespace {
 
@@ -103,26 +104,20 @@ TEST_F(WebServices, AFailedEventIsSentAgainOnTheNextCycleWithANewTime) {
 TEST_F(WebServices, AnEventThatKeepsFailingIsSentLessAndLessOftenUntilOneGetsThrough) {
   AnalyticsSender& sender = Object::Create("Analytics").Add<AnalyticsSender>();
   Step();
-  // Each post is logged as it is made, and its failure or success as it is handled. Only the sender's own waits take
-  // game time.
+  // Each post is logged as it is made, and its failure or success as it is handled.
   const auto answered = [this] { return Logged("json: ") == Logged("eventToAddL: ") + Logged("Event sent: "); };
-  const auto run = [&](float seconds) {
-    for (const float end = Time::Now() + seconds; Time::Now() < end; Step()) {
-      ASSERT_TRUE(AwaitNetworkWithClockStill(answered));
-    }
-  };
   sender.TrackShelfClick("com.example.a", false);
-  run(10 * 60);
-  EXPECT_LE(Posts(kEvents).size(), 8u);
-  EXPECT_GE(Posts(kEvents).size(), 4u);
+  const auto posted = TimesOfCounts([this] { return int(Posts(kEvents).size()); }, answered, 2200);
+  // The loop's cycle brings the first resend; from there the waits double from 30 s until they reach ten minutes.
+  EXPECT_THAT(posted, Pointwise(DoubleNear(kFrame), std::vector<double>{0, 30, 60, 120, 240, 480, 960, 1560, 2160}));
 
   server.Answer(kEvents, "thanks");
   ASSERT_TRUE(AwaitNetwork([this] { return Logged("Event sent: thanks") == 1; }));
   server.Break(kEvents, LoopbackServer::Fault::NotFound);
+  const int before = int(Posts(kEvents).size());
   sender.TrackShelfClick("com.example.b", true);
-  const int resent = Logged("sending=====analyticsEvent");
-  run(61);
-  EXPECT_EQ(Logged("sending=====analyticsEvent"), resent + 2);
+  const auto again = TimesOfCounts([&] { return int(Posts(kEvents).size()) - before; }, answered, 125);
+  EXPECT_THAT(again, Pointwise(DoubleNear(kFrame), std::vector<double>{0, 30, 60, 120}));
 }
 
 }  // namespace

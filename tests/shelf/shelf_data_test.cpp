@@ -12,6 +12,8 @@
 using namespace engine;
 using namespace EngineUtils::Shelf;
 using Fault = LoopbackServer::Fault;
+using testing::DoubleNear;
+using testing::Pointwise;
 
 namespace {
 
@@ -92,21 +94,23 @@ TEST_F(ShelfTest, AMissingDocumentIsAskedForLessAndLessOftenUntilAnAnswerStartsT
   server.Break(kContent, Fault::NotFound);
   StartFetch();
   // A request for the document is logged as it is sent, and its failure as it is handled.
-  const auto answered = [this] { return Logged("GetShelfFilePath") == Logged("content.json: Error"); };
   ASSERT_TRUE(AwaitNetworkWithClockStill([this] { return Logged("GetShelfFilePath") == 1; }));
-  const float start = Time::Now();
-  while (Time::Now() < start + 60) {
-    ASSERT_TRUE(AwaitNetworkWithClockStill(answered));
-    Step();
-  }
-  EXPECT_LE(Asked(kContent), 8);
-  EXPECT_GE(Asked(kContent), 4);
+  const auto asked =
+      TimesOfCounts([this] { return Asked(kContent); },
+                    [this] { return Logged("GetShelfFilePath") == Logged("content.json: Error"); }, 2300);
+  // The waits double from 2 s until they reach ten minutes, and stay there.
+  EXPECT_THAT(asked,
+              Pointwise(DoubleNear(kFrame), std::vector<double>{0, 2, 6, 14, 30, 62, 126, 254, 510, 1022, 1622, 2222}));
 
   server.Release();
   server.Break("b-icon", Fault::NotFound);
-  ASSERT_TRUE(AwaitNetwork([this] { return Logged("Error while downloading texture") == 1; }));
+  // Each retry of the icon is logged as it is sent, and each failure as it is handled. The times count from the first.
+  const auto failed = [this] { return Logged("Error while downloading texture"); };
+  ASSERT_TRUE(AwaitNetwork([&] { return failed() == 1; }));
   const std::string retried = "Retrying: DownloadImageAndSave(" + Id('b') + "-icon.png)";
-  EXPECT_TRUE(StepUntil([&] { return Logged(retried) == 1; }, EngineUtils::RetryPace::kFirstSeconds + 0.1f));
+  const auto retries =
+      TimesOfCounts([&] { return Logged(retried); }, [&] { return failed() == Logged(retried) + 1; }, 15);
+  EXPECT_THAT(retries, Pointwise(DoubleNear(kFrame), std::vector<double>{2, 6, 14}));
 }
 
 TEST_F(ShelfTest, TheFetchWaitsForTheNetwork) {

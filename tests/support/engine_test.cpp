@@ -3,16 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/time.h"
 #include "support/test_settings.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
-
-namespace {
-
-constexpr int kFramesPerSecond = 60;
-
-}  // namespace
 
 EngineTest::EngineTest() : settings(TestSettings(dataDir.Path())) {
   log::SetListener([this](log::Level level, std::string_view line) {
@@ -39,7 +34,7 @@ void EngineTest::Quit() {
 }
 
 void EngineTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) app->Step(1.0 / kFramesPerSecond);
+  for (int i = 0; i < frames; ++i) app->Step(kFrame);
 }
 
 void EngineTest::StepSeconds(float seconds) { Step(int(std::lround(seconds * kFramesPerSecond))); }
@@ -52,9 +47,7 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds
   return condition();
 }
 
-bool EngineTest::AwaitNetwork(const std::function<bool()>& condition) {
-  return AwaitInRealTime(condition, 1.0 / kFramesPerSecond);
-}
+bool EngineTest::AwaitNetwork(const std::function<bool()>& condition) { return AwaitInRealTime(condition, kFrame); }
 
 bool EngineTest::AwaitNetworkWithClockStill(const std::function<bool()>& condition) {
   return AwaitInRealTime(condition, 0);
@@ -68,6 +61,21 @@ bool EngineTest::AwaitInRealTime(const std::function<bool()>& condition, double 
     app->Step(secondsPerFrame);
   }
   return true;
+}
+
+std::vector<double> EngineTest::TimesOfCounts(const std::function<int()>& count, const std::function<bool()>& settled,
+                                              float seconds) {
+  std::vector<double> times;
+  for (const double start = Time::Now();; Step()) {
+    if (!AwaitNetworkWithClockStill(settled)) {
+      ADD_FAILURE() << "the network did not settle " << Time::Now() - start << " s in";
+      return times;
+    }
+    // What goes on in the frame after an answer goes on at the answer's time too.
+    app->Step(0);
+    while (count() > int(times.size())) times.push_back(Time::Now() - start);
+    if (Time::Now() - start >= seconds) return times;
+  }
 }
 
 int EngineTest::Logged(std::string_view text) const {

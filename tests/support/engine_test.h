@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -26,6 +27,10 @@ class EngineTest : public testing::Test {
   // Runs at the start of every run, before its first frame.
   virtual void Launch() {}
 
+  static constexpr int kFramesPerSecond = 60;
+  // The game time of one step.
+  static constexpr double kFrame = 1.0 / kFramesPerSecond;
+
   void Step(int frames = 1);
   void StepSeconds(float seconds);
   // False if the condition does not come to hold within that much game time.
@@ -35,6 +40,11 @@ class EngineTest : public testing::Test {
   [[nodiscard]] bool AwaitNetwork(const std::function<bool()>& condition);
   // The same with frames that take no game time, for a test of the game's own pace that the server's must not blur.
   [[nodiscard]] bool AwaitNetworkWithClockStill(const std::function<bool()>& condition);
+  // Steps through that much game time and gives the game times, from now, at which `count` rose above 0, 1, 2 and so
+  // on. After every frame the network is awaited with the clock still until `settled` holds, and one more frame runs
+  // on the still clock, so that only the game's own waits take game time.
+  std::vector<double> TimesOfCounts(const std::function<int()>& count, const std::function<bool()>& settled,
+                                    float seconds);
   // Awaits the network until the request is done, and gives it back.
   template <class Request>
   Request Finished(Request request) {

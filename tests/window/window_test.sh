@@ -1,27 +1,27 @@
 #!/usr/bin/env bash
-# Plays the showcase in a real window: window_test.sh SHOWCASE DRIVE. Needs a display of its own (xvfb-run).
+# Plays the showcase in a real window: window_test.sh SHOWCASE DRIVE RESIZE_ON_MAP. Needs a display of its own
+# (xvfb-run).
 set -euo pipefail
-showcase=$1 drive=$2
+showcase=$1 drive=$2 resize_on_map=$3
 data=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
 
 # A real window runs in real time, so this is the one test that has to wait.
 eventually() {
   for _ in $(seq 150); do "$@" && return; sleep 0.2; done
-  echo "never came true: $*"; exit 1
+  echo "never came true: $*"; return 1
 }
 was_tapped() { grep -qa taps "$data"/*.db*; }
-# Each try sizes the window again, in case a resize that came early was lost: the scene must follow whichever lands.
-click_until_tapped() {
-  xdotool windowsize --sync "$window" 960 720 mousemove --window "$window" "$1" "$2" click 1
-  was_tapped
-}
+click_until_tapped() { xdotool mousemove --window "$window" "$1" "$2" click 1; was_tapped; }
 
+# The window is resized the moment it is shown, while the game may still be setting it up: the game must keep the size.
+coproc resizer { timeout 60 "$resize_on_map" 'Vantoro Picture Book' 960 720; }
+read -r watching <&"${resizer[0]}"
+[ "$watching" = watching ]
 "$showcase" --data-dir "$data" --size 640x360 & game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vantoro Picture Book' | tail -n 1)
+read -r window <&"${resizer[0]}"
 # The button lies at this point only once the scene has followed the new size.
-timeout 60 xdotool windowsize --sync "$window" 960 720
-eventually click_until_tapped 300 620
+eventually click_until_tapped 300 620 || { xdotool getwindowgeometry "$window"; exit 1; }
 
 kill -TERM "$game"
 wait "$game"
