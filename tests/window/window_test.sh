@@ -2,8 +2,9 @@
 # Plays the showcase in a real window: window_test.sh SHOWCASE DRIVE. Needs a display of its own (xvfb-run).
 set -euo pipefail
 showcase=$1 drive=$2
-data=$(mktemp -d)
-trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
+folders=$(mktemp -d)
+game=
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$folders"' EXIT
 
 # A real window runs in real time, so this is the one test that has to wait.
 eventually() {
@@ -17,12 +18,17 @@ click_until_tapped() {
   was_tapped
 }
 
-"$showcase" --data-dir "$data" --size 640x360 & game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vantoro Picture Book' | tail -n 1)
-# The button lies at this point only once the scene has followed the new size.
-timeout 60 xdotool windowsize --sync "$window" 960 720
-eventually click_until_tapped 300 620
+# SIGTERM, and the SIGHUP of a closed terminal, end the game as its own quit does.
+for signal in TERM HUP; do
+  data=$folders/$signal
+  mkdir "$data"
+  "$showcase" --data-dir "$data" --size 640x360 & game=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vantoro Picture Book' | tail -n 1)
+  # The button lies at this point only once the scene has followed the new size.
+  timeout 60 xdotool windowsize --sync "$window" 960 720
+  eventually click_until_tapped 300 620
 
-kill -TERM "$game"
-wait "$game"
-echo '{"do":"prefs"}' | "$drive" --data-dir "$data" | grep -q '"taps":[1-9]'
+  kill -"$signal" "$game"
+  wait "$game" || { echo "SIG$signal: exit code $?"; exit 1; }
+  echo '{"do":"prefs"}' | "$drive" --data-dir "$data" | grep -q '"taps":[1-9]'
+done
