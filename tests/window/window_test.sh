@@ -18,6 +18,10 @@ click_until_tapped() {
   was_tapped
 }
 
+# Without a GL driver, the game says so in a line of its own, not in Xlib's.
+said=$(LIBGL_DRIVERS_PATH=/nonexistent "$showcase" --data-dir "$folders/no-gl" 2>&1) && exit 1
+[[ $said == "vantoro: Cannot open a window: "* && $said != *$'\n'* ]] || { echo "without GL: $said"; exit 1; }
+
 # SIGTERM, and the SIGHUP of a closed terminal, end the game as its own quit does.
 for signal in TERM HUP; do
   data=$folders/$signal
