@@ -3,7 +3,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
-set(wrapped_libraries "<(SDL|AL/|vorbis/|pango/|fontconfig/|curl/|sqlite3|zip\\.h)")
+set(wrapped_libraries "<(SDL|X11/|AL/|vorbis/|pango/|fontconfig/|curl/|sqlite3|zip\\.h)")
 
 function(check_folder folder lower_folders)
   list(JOIN lower_folders "|" lower)

@@ -1,24 +1,43 @@
 #include "engine/app/program.h"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 #include <regex>
 
 #include "build_settings.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/scenes.h"
 #include "engine/core/strings.h"
 #include "engine/device/locale_tag.h"
+#include "engine/device/url.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
+#include "engine/text/unicode.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
+constexpr float kLargestDpi = 2000;
+// Enough to recognise a value by; a longer one would push the reason off the screen.
+constexpr size_t kShownCharacters = 40;
+
+// A value as a refusal shows it.
+std::string Quoted(const std::string& given) {
+  if (given.empty()) return "an empty value";
+  return fmt::format("\"{}\"", PrintablePart(WithoutUserInfo(given), kShownCharacters));
+}
 
 void Require(bool holds, const std::string& expected, const std::string& given) {
-  if (!holds) throw CLI::ValidationError(fmt::format("expected {}, not \"{}\"", expected, given));
+  if (!holds) throw CLI::ValidationError(fmt::format("expected {}, not {}", expected, Quoted(given)));
+}
+
+void SetDataDir(Settings& settings, const std::string& folder) {
+  // An empty folder would be the one the game was started in.
+  Require(!folder.empty(), "a folder", folder);
+  settings.dataDir = folder;
 }
 
 void SetSize(Settings& settings, const std::string& text) {
@@ -30,6 +49,12 @@ void SetSize(Settings& settings, const std::string& text) {
           fmt::format("WxH with sides from {} to {}", kSmallestSide, kLargestSide), text);
   settings.width = std::stoi(sides[1]);
   settings.height = std::stoi(sides[2]);
+}
+
+void SetDpi(Settings& settings, const std::string& text) {
+  const std::optional<float> dpi = ParseNumber<float>(text);
+  Require(dpi && *dpi >= 0 && *dpi <= kLargestDpi, fmt::format("a number from 0 to {}", kLargestDpi), text);
+  settings.dpi = *dpi;
 }
 
 void SetLocale(Settings& settings, const std::string& tag) {
@@ -52,7 +77,21 @@ void SetBuiltIn(Settings& settings, const std::string& list) {
 
 void SetServices(Settings& settings, const std::string& url) {
   Require(std::regex_match(url, std::regex(R"(https?://[^/\s]+\S*)")), "an http or https address", url);
+  if (const std::string why = WhyUnreachable(url); !why.empty()) {
+    throw CLI::ValidationError(fmt::format("{} cannot be reached: {}", Quoted(url), why));
+  }
   settings.services = url.substr(0, url.find_last_not_of('/') + 1);
+}
+
+void SetScene(Settings& settings, const std::string& name) {
+  Require(!name.empty(), "the name of a scene", name);
+  settings.scene = name;
+}
+
+void SetSeed(Settings& settings, const std::string& text) {
+  settings.seed = ParseNumber<uint32_t>(text);
+  Require(settings.seed.has_value(), fmt::format("a whole number from 0 to {}", std::numeric_limits<uint32_t>::max()),
+          text);
 }
 
 void DeclareOptions(CLI::App& app, Settings& settings) {
@@ -67,16 +106,16 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
     };
     app.add_option_function<std::string>(name, apply, help)->type_name(value);
   };
-  app.add_option("--data-dir", settings.dataDir, "Where preferences and downloads are kept")->type_name("DIR");
+  add("--data-dir", "DIR", "Where preferences and downloads are kept", SetDataDir);
   add("--size", "WxH", "The size of the screen in pixels", SetSize);
-  app.add_option("--dpi", settings.dpi, "The screen's dots per inch")->check(CLI::Range(0, 2000));
+  add("--dpi", "N", "The screen's dots per inch", SetDpi);
   app.add_flag("--fullscreen", settings.fullscreen, "Fill the display");
   add("--locale", "TAG", "The device language, such as de-DE", SetLocale);
   add("--store", "NAME", "The store flavour: google, amazon or ios", SetStore);
   add("--built-in", "LIST", "The packs inside the app; the others are downloaded", SetBuiltIn);
   add("--services", "URL", "The base address of every service", SetServices);
-  app.add_option("--scene", settings.scene, "The scene to open after the intro")->type_name("NAME");
-  app.add_option("--seed", settings.seed, "The random seed");
+  add("--scene", "NAME", "The scene to open after the intro", SetScene);
+  add("--seed", "N", "The random seed", SetSeed);
   app.add_flag("--verbose", settings.verbose, "Also log at information level");
 }
 
@@ -87,7 +126,9 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 int Refuse(const Settings& settings, std::string_view reason, int exitCode) {
-  fmt::print(stderr, "{}: {}\n", settings.headless ? "vantoro-drive" : "vantoro", reason);
+  // The reason may quote what was given, which must neither break the line nor show a password.
+  const std::string line = PrintablePart(WithoutUserInfo(reason));
+  fmt::print(stderr, "{}: {}\n", settings.headless ? "vantoro-drive" : "vantoro", line);
   return exitCode;
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/core/service.h"
+#include "engine/core/strings.h"
 
 namespace engine::log {
 namespace {
@@ -28,9 +29,11 @@ spdlog::logger& Console() {
 
 void Write(Level level, std::string_view message) {
   constexpr spdlog::level::level_enum kConsoleLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+  // Service addresses may carry a password, which has no place in a log.
+  const std::string line = WithoutUserInfo(message);
   const std::scoped_lock lock(writing);
-  Console().log(kConsoleLevels[int(level)], message);
-  if (currentListener) currentListener(level, message);
+  Console().log(kConsoleLevels[int(level)], line);
+  if (currentListener) currentListener(level, line);
 }
 
 void WriteFault(std::string_view message) {

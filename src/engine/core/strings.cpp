@@ -39,6 +39,21 @@ std::string CutBetweenCharacters(std::string text, size_t maxBytes) {
   return text;
 }
 
+std::string WithoutUserInfo(std::string_view text) {
+  constexpr std::string_view kSchemeEnd = "://";
+  // Where the host part of an address ends at the latest, and with it the place where a user part can stand.
+  constexpr std::string_view kHostEnd = "/?#\\\"'<> \t\r\n";
+  std::string result;
+  for (size_t at = text.find(kSchemeEnd); at != text.npos; at = text.find(kSchemeEnd)) {
+    const size_t hostStart = at + kSchemeEnd.size();
+    const std::string_view host = text.substr(hostStart, text.find_first_of(kHostEnd, hostStart) - hostStart);
+    const size_t userEnd = host.rfind('@');
+    result.append(text.substr(0, hostStart));
+    text.remove_prefix(hostStart + (userEnd == host.npos ? 0 : userEnd + 1));
+  }
+  return result.append(text);
+}
+
 std::vector<std::string> SplitList(std::string_view list, char separator) {
   std::vector<std::string> items;
   for (size_t start = 0; !list.empty() && start <= list.size();) {

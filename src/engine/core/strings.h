@@ -21,6 +21,10 @@ std::string LastSegment(std::string_view path);
 // At most `maxBytes` of UTF-8 text, cut between two characters.
 std::string CutBetweenCharacters(std::string text, size_t maxBytes);
 
+// With the user part, and so any password, taken out of every address in it: "http://ann:pw@host/" is
+// "http://host/".
+std::string WithoutUserInfo(std::string_view text);
+
 // The items between separators, empty ones too; nothing for an empty list.
 std::vector<std::string> SplitList(std::string_view list, char separator = ',');
 

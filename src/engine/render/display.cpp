@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
+#include "engine/render/gl_probe_guard.h"
 #include "engine/render/visuals.h"
 
 namespace engine {
@@ -74,12 +75,15 @@ void Display::OpenWindow() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Headless runs are tests, whose trouble with the driver is better seen whole.
+  GlProbeGuard probe(/*showDriverLog=*/settings.verbose || settings.headless);
   _window = SDL_CreateWindow(settings.productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                              int(size.y), flags | SDL_WINDOW_OPENGL);
   if (!_window) Fail("Cannot open a window");
   if (!settings.headless) SDL_SetWindowMinimumSize(_window, kSmallestWindow, kSmallestWindow);
   _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!_renderer) Fail("Cannot draw in the window");
+  probe.Succeeded(_window);
   if (settings.headless) return;
   SDL_GL_SetSwapInterval(1);
   SDL_ShowWindow(_window);

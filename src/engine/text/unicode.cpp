@@ -18,7 +18,19 @@ void AppendUtf8(std::string& text, char32_t code) {
   text.append(bytes, g_unichar_to_utf8(code, bytes));
 }
 
+std::string PrintablePart(std::string_view text, size_t maxCharacters) {
+  std::string printable;
+  for (size_t count = 0; !text.empty(); ++count) {
+    if (count == maxCharacters) return printable + "…";
+    const char32_t code = TakeCharacter(text);
+    AppendUtf8(printable, IsPrintable(code) ? code : U'\uFFFD');
+  }
+  return printable;
+}
+
 bool IsBlank(char32_t code) { return g_unichar_isspace(code); }
+
+bool IsPrintable(char32_t code) { return g_unichar_isprint(code); }
 
 bool AllowsBreak(char32_t code) {
   static constexpr GUnicodeBreakType kBreaking[] = {

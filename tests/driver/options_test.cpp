@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "support/drive_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Refusal {
+  std::vector<std::string> options;
+  std::string line;
+};
+
+bool EndedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+
+TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPassword) {
+  const TempDir data;
+  const std::string longTag(5000, 'x');
+  const Refusal refusals[] = {
+      {{"--services", "http://[::1"}, R"(--services: "http://[::1" cannot be reached: Bad IPv6 address)"},
+      {{"--services", "http://127.0.0.1:99999"},
+       R"(--services: "http://127.0.0.1:99999" cannot be reached: Port number was not a decimal number between 0 and 65535)"},
+      {{"--services", "http://127.0.0.1:0/"},
+       R"(--services: "http://127.0.0.1:0/" cannot be reached: Port 0 cannot be connected to)"},
+      {{"--services", "http://ann:secret@[::1/"}, R"(--services: "http://[::1/" cannot be reached: Bad IPv6 address)"},
+      {{"--services", "ftp://ann:secret@host/"}, R"(--services: expected an http or https address, not "ftp://host/")"},
+      {{"--locale", longTag}, "--locale: expected a tag such as de-DE, not \"" + std::string(40, 'x') + "…\""},
+      {{"--locale", "de\nDE\x1b[2J"}, "--locale: expected a tag such as de-DE, not \"de�DE�[2J\""},
+      {{"--locale", "\xff\xfe-de"}, "--locale: expected a tag such as de-DE, not \"��-de\""},
+      {{"--dpi", "abc"}, R"(--dpi: expected a number from 0 to 2000, not "abc")"},
+      {{"--dpi", "2000.5"}, R"(--dpi: expected a number from 0 to 2000, not "2000.5")"},
+      {{"--dpi", "nan"}, R"(--dpi: expected a number from 0 to 2000, not "nan")"},
+      {{"--seed", ""}, "--seed: expected a whole number from 0 to 4294967295, not an empty value"},
+      {{"--seed", "-1"}, R"(--seed: expected a whole number from 0 to 4294967295, not "-1")"},
+      {{"--scene", ""}, "--scene: expected the name of a scene, not an empty value"},
+      {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty value"},
+  };
+  for (const auto& [options, line] : refusals) {
+    std::vector<std::string> command = options;
+    if (options[0] != "--data-dir") command.insert(command.begin(), {"--data-dir", data.Path().string()});
+    DriveProcess drive(command);
+    EXPECT_TRUE(EndedWith(drive.Wait(), 2)) << line;
+    EXPECT_EQ(drive.Complaints(), "vantoro-drive: " + line + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+TEST(Options, AFractionOfADotPerInchAndTheLargestSeedAreTaken) {
+  const TempDir data;
+  DriveProcess drive({"--data-dir", data.Path().string(), "--dpi", "1.5", "--seed", "4294967295"});
+  EXPECT_THAT(drive.Ask(R"({"do":"state"})"), testing::HasSubstr(R"("frame":)"));
+  EXPECT_TRUE(EndedWith(drive.Wait(), 0));
+  EXPECT_EQ(drive.Complaints(), "");
+}
+
+}  // namespace
