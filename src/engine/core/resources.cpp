@@ -1,5 +1,7 @@
 #include "engine/core/resources.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -52,6 +54,18 @@ std::optional<std::string> Resources::Read(std::string_view file) {
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   return std::move(bytes).str();
+}
+
+std::optional<std::string> Resources::ReadStart(std::string_view file, std::size_t bytes) {
+  if (const AssetSource* source = MountWith(file)) return source->ReadStart(file, bytes);
+  if (!IsInFolder(file)) return std::nullopt;
+  const std::filesystem::path path = Settings::Current().resourceDir / file;
+  std::error_code error;
+  const std::uintmax_t size = file_size(path, error);
+  std::ifstream stream(path, std::ios::binary);
+  std::string start(std::size_t(std::min<std::uintmax_t>(size, bytes)), '\0');
+  if (error || !stream.read(start.data(), std::streamsize(start.size()))) return std::nullopt;
+  return start;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
