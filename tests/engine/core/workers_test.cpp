@@ -1,5 +1,4 @@
 #include <atomic>
-#include <filesystem>
 #include <latch>
 
 #include "engine/core/workers.h"
@@ -21,9 +20,12 @@ TEST_F(WorkersTest, AFullLaneHoldsOnlyItsPlacesAndLetsOtherWorkPass) {
   std::latch held(1);
   std::atomic<int> begun = 0;
   int delivered = 0;
-  for (int i = 0; i < kJobs; ++i) {
-    RunOnWorker([&] { ++begun, held.wait(); }, {owner, [&] { ++delivered; }}, Delivery::WhenReady, &lane);
-  }
+  const auto waitForRelease = [&] {
+    ++begun;
+    held.wait();
+  };
+  for (int i = 0; i < kJobs; ++i)
+    RunOnWorker(waitForRelease, {owner, [&] { ++delivered; }}, Delivery::WhenReady, &lane);
   std::atomic<bool> passed = false;
   RunOnWorker([&] { passed = true; });
   const bool otherWorkPassed = AwaitNetwork([&] { return passed.load(); });
