@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/core/scenes.h"
+#include "engine/core/workers.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/camera.h"
 #include "engine/render/outside_picture.h"
@@ -15,7 +17,9 @@
 #include "parents/content/documents.h"
 #include "shelf/shelf_data.h"
 #include "shelf/shelf_item.h"
+#include "support/gradient_picture.h"
 #include "support/loopback_server.h"
+#include "support/thread_count.h"
 
 using namespace engine;
 using VantoroUtils::VTToolkitAppIntegration::ForParents::Pages::ForParentsData;
@@ -29,15 +33,6 @@ constexpr int kApps = 100;
 constexpr double kFrameBudgetMilliseconds = 50;
 constexpr auto kMostWait = std::chrono::minutes(2);
 constexpr int kPageFrames = 120;
-
-// A gradient, which packs and decodes about as a photograph does.
-std::string LargePicture() {
-  Bitmap picture(kSide, kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) picture.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255};
-  }
-  return picture.EncodePng();
-}
 
 Json Picture(LoopbackServer& server, const std::string& picture, const std::string& name) {
   server.Answer("/parents/img/" + name, picture);
@@ -87,11 +82,29 @@ void StepUntil(TimedGame& game, const std::function<bool()>& isOver) {
   }
 }
 
+// The most threads that the process has had while it is watched, leaving out the watch's own.
+class ThreadWatch {
+ public:
+  ThreadWatch() = default;
+  int Most() const { return _most; }
+
+ private:
+  void Watch(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      _most = std::max(_most.load(), ThreadCount() - 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::atomic<int> _most = 0;
+  std::jthread _thread{[this](std::stop_token stop) { Watch(stop); }};
+};
+
 double WorstFrame(const TimedGame::Frames& frames) { return std::ranges::max(frames.milliseconds); }
 
 // From the release of the held pictures until all of them are shown and stored.
 void ParentsPicturesArrive(benchmark::State& state) {
-  const std::string picture = LargePicture();
+  const std::string picture = GradientPicture(kSide);
   for (auto _ : state) {
     LoopbackServer server;
     PublishParents(server, picture);
@@ -146,17 +159,24 @@ BENCHMARK(ParentsEndlessTexts)->Iterations(1);
 
 // From the load of the shelf scene until every app has its card.
 void ShelfOpens(benchmark::State& state) {
-  const std::string picture = LargePicture();
+  const std::string picture = GradientPicture(kSide);
   for (auto _ : state) {
     LoopbackServer server;
     PublishShelf(server, picture);
     TimedGame game("MainMenu_Remaster", TimedGame::Output::DrawList, server.Url());
     StepUntil(game, [] { return *EngineUtils::Shelf::ShelfData::isAllShelfItemsDownloaded; });
     game.TakeFrames();
+    const int threadsBefore = ThreadCount();
+    std::optional<ThreadWatch> watch(std::in_place);
     Scenes::Load("ShelfScene");
     StepUntil(game, [] { return Scenes::FindAll<EngineUtils::Shelf::ShelfItem>().size() == kApps; });
     ReportAtMost("shelf, opening with 100 large icons: worst frame", WorstFrame(game.TakeFrames()),
                  kFrameBudgetMilliseconds, "ms");
+    // The icons come after the cards.
+    game.Step(kPageFrames);
+    const int mostThreads = watch->Most();
+    watch.reset();
+    ReportAtMost("shelf, opening with 100 large icons: threads added", mostThreads - threadsBefore, kWorkerThreads);
   }
 }
 BENCHMARK(ShelfOpens)->Iterations(1);

@@ -23,9 +23,11 @@ constexpr int kMostFramesToScene = 3600;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless, const std::string& services) {
+Settings SettingsFor(const TempDir& data, const std::string& scene, bool headless, const std::string& services,
+                     std::optional<std::vector<std::string>> builtIn) {
   Settings settings = TestSettings(data.Path());
   settings.services = services;
+  if (builtIn) settings.builtIn = std::move(*builtIn);
   settings.headless = headless;
   settings.scene = scene;
   settings.width = kWidth;
@@ -46,8 +48,9 @@ void TimedGame::Frames::ReportWork(const std::string& what, int drawCallBudget) 
   ReportAtMost(what + ": draw calls", double(mostDrawCalls), drawCallBudget);
 }
 
-TimedGame::TimedGame(const std::string& scene, Output output, const std::string& services)
-    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList, services)) {
+TimedGame::TimedGame(const std::string& scene, Output output, const std::string& services,
+                     std::optional<std::vector<std::string>> builtIn)
+    : _output(output), _app(SettingsFor(_data, scene, output == Output::DrawList, services, std::move(builtIn))) {
   LaunchGame();
   Reach(scene);
   if (scene != Scenes::Names().front()) Step(kEntranceFrames);

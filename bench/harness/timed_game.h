@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/render/painter.h"
 #include "support/temp_dir.h"
@@ -24,8 +28,9 @@ class TimedGame {
   };
 
   // Plays the intro and the entrance of `scene`; throws when that does not open. Without `services` nothing is
-  // contacted.
-  explicit TimedGame(const std::string& scene, Output output = Output::DrawList, const std::string& services = {});
+  // contacted. Without `builtIn`, the build's packs are inside.
+  explicit TimedGame(const std::string& scene, Output output = Output::DrawList, const std::string& services = {},
+                     std::optional<std::vector<std::string>> builtIn = {});
 
   void Step(int frames = 1);
   // A finger goes to and fro across most of the screen, and lifts.

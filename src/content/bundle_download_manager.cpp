@@ -27,7 +27,8 @@ std::optional<int64_t> ContentLength(const WebRequest& answer) {
 // A bundle that would not open as a level would leave its button doing nothing for as long as it stayed cached.
 std::optional<std::string> WhyItIsNoLevel(const BundleArchive& bundle) {
   const std::string scene = LastSegment(bundle.ScenePaths().front());
-  const LevelReading reading = ReadLevel(scene, [&](std::string_view path) { return bundle.Read(path); });
+  const LevelReading reading =
+      ReadLevel(scene, [&](std::string_view path, std::size_t bytes) { return bundle.ReadStart(path, bytes); });
   if (reading.level) return std::nullopt;
   return "The level \"" + scene + "\" would not open: " + reading.fault;
 }

@@ -31,11 +31,12 @@ bool AppStorage::SaveTexture2D(AppSection section, std::string_view fileName, Te
 }
 
 void AppStorage::SaveTexture2DOnWorker(const Tracked& owner, AppSection section, std::string_view fileName,
-                                       std::shared_ptr<Texture> texture, std::function<void(bool)> saved) {
+                                       Texture& texture, std::function<void(bool)> saved) {
   const auto path = GetTexturePath(section, fileName);
   const auto stored = std::make_shared<bool>(false);
-  const Bitmap& pixels = texture->Pixels();
-  RunOnWorker([path, stored, texture, &pixels] { *stored = path && files::Write(*path, pixels.EncodePng()); },
+  // A copy of its own, since the texture is on screen meanwhile and may be edited, or have its pixels freed.
+  auto pixels = std::make_shared<const Bitmap>(texture.Pixels());
+  RunOnWorker([path, stored, pixels] { *stored = path && files::Write(*path, pixels->EncodePng()); },
               {owner, [path, stored, saved = std::move(saved)] {
                  if (*stored) log::Info("PNG file created at: {}", path->string());
                  saved(*stored);

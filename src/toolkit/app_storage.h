@@ -24,9 +24,10 @@ class AppStorage {
   // A save that fails is logged, returns false and leaves the older file whole.
   static bool SaveJSON(AppSection section, std::string_view fileName, std::string_view json);
   static bool SaveTexture2D(AppSection section, std::string_view fileName, engine::Texture& texture);
-  // Encodes and writes on a worker, which reads the pixels meanwhile, and then reports to `saved` while `owner` lives.
+  // The same file, encoded and written on a worker from the pixels that the texture has now; then reports to `saved`
+  // while `owner` lives.
   static void SaveTexture2DOnWorker(const engine::Tracked& owner, AppSection section, std::string_view fileName,
-                                    std::shared_ptr<engine::Texture> texture, std::function<void(bool)> saved);
+                                    engine::Texture& texture, std::function<void(bool)> saved);
 
   static std::optional<std::string> LoadJSON(AppSection section, std::string_view fileName);
   static bool HasJSON(AppSection section, std::string_view fileName);

@@ -93,4 +93,19 @@ TEST_F(DamagedBundle, IsRefusedWithTheAlertUntilTheCdnServesAGoodCopyWhichPlays)
   EXPECT_EQ(CloseAlert(), "");
 }
 
+// Only the headers are read before the level opens, so a picture whose header is whole gets that far and fails where
+// it is decoded, as a built-in one does: the level goes on without it.
+TEST_F(DamagedBundle, WhoseCardFailsToDecodeOpensAndCanStillBeFinished) {
+  OpenMenu();
+  DownloadToGallery("space");
+  BundleCache::ClearAllVersions(CacheNameOf(kScene));
+  Serve(Spoilt("levels/space-level-5/card.png", [](std::string& png) { png.resize(png.size() / 2); }));
+  expectedFaults = 1;
+  TapLevel("space", 5);
+  ASSERT_TRUE(AwaitScene(kScene));
+  LevelPlayer(*app).PlayToPopup();
+  EXPECT_EQ(Logged("The picture \"card\" is damaged"), 1);
+  EXPECT_EQ(CloseAlert(), "");
+}
+
 }  // namespace

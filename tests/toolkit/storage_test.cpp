@@ -58,3 +58,33 @@ TEST_F(StorageTest, PicturesComeBackNamedAndDamagedOnesCountAsAbsent) {
   EXPECT_FALSE(AppStorage::LoadTexture2D(Parental, "Icon.2x"));
   EXPECT_FALSE(ActionsUtils::LoadPNG(file));
 }
+
+// The worker encodes a copy of the pixels taken when the save is asked for, into the file that a save here writes.
+TEST_F(StorageTest, APictureSavedOnAWorkerIsStoredAsItWasWhenAsked) {
+  struct Change {
+    const char* name;
+    std::shared_ptr<Texture> texture;
+    std::function<void(Texture&)> change;
+  };
+  const Change changes[] = {
+      {"painted", Texture::Create(Bitmap(1024, 1024, {255, 0, 0, 255})),
+       [](Texture& texture) {
+         std::ranges::fill(texture.Edit().pixels, Color32{0, 0, 255, 255});
+       }},
+      {"freed", Texture::Load("levels/space-level-1/colour"), [](Texture& texture) { texture.ReleasePixels(); }},
+  };
+  const Tracked owner;
+  for (const auto& [name, texture, change] : changes) {
+    SCOPED_TRACE(name);
+    const Bitmap asked = texture->Pixels();
+    std::optional<bool> stored;
+    AppStorage::SaveTexture2DOnWorker(owner, Parental, name, *texture, [&](bool isStored) { stored = isStored; });
+    change(*texture);
+    Step();
+    EXPECT_EQ(stored, true);
+    ASSERT_TRUE(AppStorage::SaveTexture2D(Parental, "here", *Texture::Create(asked)));
+    // Not compared by EXPECT_EQ, which would print megabytes.
+    EXPECT_TRUE(files::Read(*AppStorage::GetTexturePath(Parental, name)) ==
+                files::Read(*AppStorage::GetTexturePath(Parental, "here")));
+  }
+}

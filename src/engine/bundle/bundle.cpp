@@ -37,5 +37,8 @@ const std::vector<std::string>& Bundle::ScenePaths() const { return _archive->Sc
 
 bool Bundle::Contains(std::string_view file) const { return _archive->Contains(file); }
 std::optional<std::string> Bundle::Read(std::string_view file) const { return _archive->Read(file); }
+std::optional<std::string> Bundle::ReadStart(std::string_view file, std::size_t bytes) const {
+  return _archive->ReadStart(file, bytes);
+}
 
 }  // namespace engine

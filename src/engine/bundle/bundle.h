@@ -28,6 +28,7 @@ class Bundle final : public AssetSource {
 
   bool Contains(std::string_view file) const override;
   std::optional<std::string> Read(std::string_view file) const override;
+  std::optional<std::string> ReadStart(std::string_view file, std::size_t bytes) const override;
 
  private:
   std::shared_ptr<const BundleArchive> _archive;

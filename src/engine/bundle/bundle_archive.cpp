@@ -80,10 +80,29 @@ std::optional<std::string> BundleArchive::Read(std::string_view path) const {
   return bytes;
 }
 
+std::optional<std::string> BundleArchive::ReadStart(std::string_view path, std::size_t bytes) const {
+  const auto found = _entries.find(path);
+  if (found == _entries.end()) return std::nullopt;
+  if (bytes >= found->second.size) return Read(path);
+  const std::lock_guard lock(_zipMutex);
+  const EntryFile file = OpenEntry(found->second);
+  if (!file) return std::nullopt;
+  std::string start(bytes, '\0');
+  for (std::size_t total = 0; total < bytes;) {
+    const zip_int64_t count = zip_fread(file.get(), start.data() + total, bytes - total);
+    if (count <= 0) return std::nullopt;
+    total += std::size_t(count);
+  }
+  return start;
+}
+
+BundleArchive::EntryFile BundleArchive::OpenEntry(const Entry& entry) const {
+  return EntryFile(zip_fopen_index(_zip.get(), entry.index, 0), zip_fclose);
+}
+
 bool BundleArchive::Stream(const Entry& entry, const std::function<void(std::string_view)>& receive) const {
   const std::lock_guard lock(_zipMutex);
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_zip.get(), entry.index, 0),
-                                                                zip_fclose);
+  const EntryFile file = OpenEntry(entry);
   if (!file) return false;
   std::string chunk(kChunkBytes, '\0');
   std::size_t total = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 
 namespace engine {
 
@@ -37,6 +38,9 @@ class BundleArchive {
   const std::vector<std::string>& ScenePaths() const { return _scenePaths; }
   bool Contains(std::string_view path) const { return _entries.contains(path); }
   std::optional<std::string> Read(std::string_view path) const;
+  // The first `bytes` of the entry, unchecked unless that is all of it: enough for a header, which the whole read
+  // that follows, or the check of every entry when the archive was opened, proves true.
+  std::optional<std::string> ReadStart(std::string_view path, std::size_t bytes) const;
 
  private:
   struct Entry {
@@ -50,6 +54,9 @@ class BundleArchive {
   void Open(const std::filesystem::path& file);
   void ListEntries();
   void ReadManifest();
+  using EntryFile = std::unique_ptr<zip_file, int (*)(zip_file*)>;
+  // Null when it cannot be opened. Under the lock.
+  EntryFile OpenEntry(const Entry& entry) const;
   // False unless the entry unpacks to exactly its declared size and checksum.
   bool Stream(const Entry& entry, const std::function<void(std::string_view)>& receive) const;
 

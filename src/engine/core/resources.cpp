@@ -1,8 +1,10 @@
 #include "engine/core/resources.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
-#include <sstream>
 
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
@@ -45,13 +47,20 @@ bool IsInFolder(std::string_view file) {
 bool Resources::Contains(std::string_view file) { return MountWith(file) || IsInFolder(file); }
 
 std::optional<std::string> Resources::Read(std::string_view file) {
-  if (const AssetSource* source = MountWith(file)) return source->Read(file);
+  return ReadStart(file, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> Resources::ReadStart(std::string_view file, std::size_t bytes) {
+  if (const AssetSource* source = MountWith(file)) return source->ReadStart(file, bytes);
   if (!IsInFolder(file)) return std::nullopt;
-  const std::ifstream stream(Settings::Current().resourceDir / file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  const std::filesystem::path path = Settings::Current().resourceDir / file;
+  std::error_code error;
+  const std::uintmax_t size = file_size(path, error);
+  if (error) return std::nullopt;
+  std::string start(std::size_t(std::min<std::uintmax_t>(size, bytes)), '\0');
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream.read(start.data(), std::streamsize(start.size()))) return std::nullopt;
+  return start;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

@@ -15,6 +15,12 @@ class AssetSource : public Tracked {
  public:
   virtual bool Contains(std::string_view file) const = 0;
   virtual std::optional<std::string> Read(std::string_view file) const = 0;
+  // The first `bytes` of the file, or all of it when it is shorter.
+  virtual std::optional<std::string> ReadStart(std::string_view file, std::size_t bytes) const {
+    auto start = Read(file);
+    if (start && start->size() > bytes) start->resize(bytes);
+    return start;
+  }
 };
 
 // The build's files, templates and settings assets, by path. Pictures and sounds load through Sprite and AudioClip.
@@ -23,6 +29,8 @@ class Resources {
   // `file` has its extension. A path that would leave the resource folder is absent.
   static bool Contains(std::string_view file);
   static std::optional<std::string> Read(std::string_view file);
+  // The first `bytes` of the file, or all of it when it is shorter: a header without the rest.
+  static std::optional<std::string> ReadStart(std::string_view file, std::size_t bytes);
   // The text resource at `path` with ".json" or ".txt".
   static std::optional<std::string> LoadText(std::string_view path);
 

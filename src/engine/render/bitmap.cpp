@@ -74,7 +74,7 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
 
 std::optional<Bitmap::Size> Bitmap::Measure(std::string_view file) {
   if (file.starts_with(kJpegSignature)) return MeasureJpeg(file);
-  if (!file.starts_with(kPngSignature) || file.size() < 24) return std::nullopt;
+  if (!file.starts_with(kPngSignature) || file.size() < kPngHeaderBytes) return std::nullopt;
   return Checked(BigEndian(file.substr(16, 4)), BigEndian(file.substr(20, 4)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct Bitmap {
   struct Size {
     int width, height;
   };
+  // All that Measure needs of a PNG file, whose size stands at its start. A JPEG file's may stand further on.
+  static constexpr std::size_t kPngHeaderBytes = 24;
+
   // From the header of a PNG or JPEG file; none for anything else, or for a picture that is too large.
   static std::optional<Size> Measure(std::string_view file);
   // Safe for bytes from anywhere, on any thread.

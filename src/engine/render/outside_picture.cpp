@@ -2,24 +2,14 @@
 
 #include <fmt/core.h>
 
-#include <semaphore>
-
 #include "engine/core/workers.h"
 #include "engine/store/files.h"
 
 namespace engine {
 namespace {
 
-// Each decodes up to 16 MiB of pixels, on top of the frame's own work.
-constexpr int kDecodersAtOnce = 3;
-std::counting_semaphore<kDecodersAtOnce> decoders(kDecodersAtOnce);
-
-struct DecoderTurn {
-  DecoderTurn() { decoders.acquire(); }
-  ~DecoderTurn() { decoders.release(); }
-  DecoderTurn(const DecoderTurn&) = delete;
-  DecoderTurn& operator=(const DecoderTurn&) = delete;
-};
+// Each decodes up to 16 MiB of pixels, on top of the frame's own work, and a shelf may ask for a hundred at once.
+constexpr WorkerLane kDecoders{3};
 
 Color32 AverageOfSquare(const Bitmap& bitmap, int left, int top, int side) {
   int r = 0, g = 0, b = 0, a = 0;
@@ -73,7 +63,6 @@ OutsidePicture OutsidePicture::Start(const Tracked& owner, std::function<std::op
                                      int shownWidth) {
   const auto state = std::make_shared<State>();
   const auto work = [state, read = std::move(read), shownWidth] {
-    const DecoderTurn turn;
     const std::optional<std::string> file = read();
     state->decoded = file ? Decode(*file, shownWidth) : Decoded{{}, "it is missing or unreadable"};
   };
@@ -81,7 +70,7 @@ OutsidePicture OutsidePicture::Start(const Tracked& owner, std::function<std::op
     if (state->decoded.bitmap) state->texture = Texture::Create(std::move(*std::exchange(state->decoded.bitmap, {})));
     state->isDone = true;
   };
-  RunOnWorker(work, {owner, deliver});
+  RunOnWorker(work, {owner, deliver}, Delivery::Repeatable, &kDecoders);
   return OutsidePicture(state);
 }
 

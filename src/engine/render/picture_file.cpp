@@ -1,55 +1,13 @@
 #include "engine/render/picture_file.h"
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <thread>
 #include <utility>
 
-#include "engine/core/service.h"
+#include "engine/core/workers.h"
 
 namespace engine {
-namespace {
-
-constexpr int kDecoders = 4;
-
-// Jobs that have not begun when the engine shuts down are dropped.
-class Decoders {
- public:
-  Decoders() {
-    for (int i = 0; i < kDecoders; ++i) _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
-  }
-
-  void Add(std::function<void()> job) {
-    const std::scoped_lock lock(_mutex);
-    _jobs.push_back(std::move(job));
-    _added.notify_one();
-  }
-
- private:
-  void Work(std::stop_token stop) {
-    while (const auto job = WaitForJob(stop)) job();
-  }
-
-  std::function<void()> WaitForJob(std::stop_token stop) {
-    std::unique_lock lock(_mutex);
-    _added.wait(lock, stop, [this] { return !_jobs.empty(); });
-    if (stop.stop_requested()) return {};
-    auto job = std::move(_jobs.front());
-    _jobs.pop_front();
-    return job;
-  }
-
-  std::mutex _mutex;
-  std::condition_variable_any _added;
-  std::deque<std::function<void()>> _jobs;
-  std::vector<std::jthread> _threads;
-};
-
-}  // namespace
 
 void PictureFile::DecodeAhead() {
-  Service<Decoders>().Add([weak = weak_from_this()] {
+  RunOnWorker([weak = weak_from_this()] {
     if (const auto file = weak.lock()) file->DecodeUnlessTaken();
   });
 }

@@ -160,7 +160,7 @@ void ForParentsController::OnTextureDownloaded(const std::string& url, Picture t
 
   for (const ImageRecord& record : records) record->SetTexture(texture);
   const auto stored = [this, records](bool isStored) { OnPictureStored(records, isStored); };
-  AppStorage::SaveTexture2DOnWorker(*this, kSection, records.front()->FileName(), texture, stored);
+  AppStorage::SaveTexture2DOnWorker(*this, kSection, records.front()->FileName(), *texture, stored);
 }
 
 void ForParentsController::OnPictureStored(const std::vector<ImageRecord>& records, bool isStored) {

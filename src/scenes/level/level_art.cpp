@@ -27,7 +27,8 @@ bool LoadPictures(LevelArt& level, const std::string& sceneName) {
 }  // namespace
 
 std::optional<LevelArt> LevelArt::Load(const std::string& sceneName) {
-  LevelReading reading = ReadLevel(sceneName, [](std::string_view path) { return Resources::Read(path); });
+  LevelReading reading =
+      ReadLevel(sceneName, [](std::string_view path, std::size_t bytes) { return Resources::ReadStart(path, bytes); });
   if (!reading.level) {
     log::Error("The level \"{}\" is missing or damaged: {}", sceneName, reading.fault);
     return std::nullopt;

@@ -58,7 +58,9 @@ TEST(BundleArchive, NoFlippedByteChangesWhatIsRead) {
     try {
       const BundleArchive archive = Open(damaged);
       EXPECT_EQ(archive.Read("levels/a/picture.png"), kPicture) << i;
+      EXPECT_EQ(archive.ReadStart("levels/a/picture.png", 24), kPicture.substr(0, 24)) << i;
       EXPECT_EQ(archive.Read("short.txt"), "abc") << i;
+      EXPECT_EQ(archive.ReadStart("short.txt", 24), "abc") << i;
       EXPECT_EQ(archive.Name(), "a.bundle") << i;
     } catch (const BundleError&) {
       // Refusing it is as good; only a flip in a date or the like gets through.
