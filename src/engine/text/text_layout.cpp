@@ -89,7 +89,13 @@ class Typesetter {
     if (_reversed) ReverseLines(_text.characters);
   }
 
-  Vec2 Measure(float width) const { return SizeOf(Shape(_text.characters, width).MeasureLines(), _fontSize); }
+  // At the size that automatic sizing would choose for that width, so that a box of the size measured holds the text
+  // as it is drawn there.
+  Vec2 Measure(float width) {
+    Shaper shaper = Shape(_text.characters, width);
+    if (_format.autoSize) ChooseFontSize(shaper, {width, kUnlimited});
+    return SizeOf(shaper.MeasureLines(), _fontSize);
+  }
 
   TextLayout LayOut(const Rect& box) {
     const Vec2 room = box.Size();
