@@ -131,7 +131,7 @@ class Typesetter {
   }
 
   static float WidestLine(const std::vector<ShapedLine>& lines) {
-    return lines.empty() ? 0 : std::ranges::max(lines, {}, &ShapedLine::width).width;
+    return lines.empty() ? 0 : std::ranges::max_element(lines, {}, &ShapedLine::width)->width;
   }
 
   // From the top of the first line to the bottom of the last, by their ascents and descents.
@@ -145,14 +145,15 @@ class Typesetter {
   // Around the lines and all that their glyphs cover, with the lines' start and the first line's top at 0: a glyph may
   // reach past the ends of its line, and a mark above the first line or below the last. In font sizes.
   Rect Frame(const std::vector<ShapedLine>& lines) const {
-    Rect frame{{0, -Height(lines)}, {WidestLine(lines), 0}};
+    const float widest = WidestLine(lines);
+    Rect frame{{0, -Height(lines)}, {widest, 0}};
     float baseline = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
       const ShapedLine& line = lines[i];
       baseline -= i == 0 ? line.metrics.ascent : Advance(lines[i - 1], line);
       if (!line.ink) continue;
       frame.min = glm::min(frame.min, Vec2(line.ink->min.x, baseline + line.ink->min.y));
-      frame.max.x = std::max(frame.max.x, WidestLine(lines) + line.ink->max.x - line.width);
+      frame.max.x = std::max(frame.max.x, widest + line.ink->max.x - line.width);
       frame.max.y = std::max(frame.max.y, baseline + line.ink->max.y);
     }
     return frame;
