@@ -38,13 +38,6 @@ class ParentsLanguagesTest : public ParentsTest {
   }
 
   static Object& AnswerText(int question) { return Named("questions").Child(question).FindChild("answer")->Child(0); }
-
-  void UnfoldEveryQuestion() {
-    for (Object* row : Named("questions").Children()) {
-      const Object* answer = row->FindChild("answer");
-      if (row->IsActiveSelf() && answer && !answer->IsActiveSelf()) Press(*row->FindChild("faq-head"));
-    }
-  }
 };
 
 TEST_F(ParentsLanguagesTest, EveryLanguageShowsThePagesInItsOwnWordsAndCanDrawThem) {

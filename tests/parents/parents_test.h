@@ -28,6 +28,8 @@ class ParentsTest : public GameTest {
   void Press(const engine::Object& object);
   // Taps the link with that id in the object's text.
   void PressLink(engine::Object& text, const std::string& id);
+  // Opens the answer of every question that the FAQ page shows.
+  void UnfoldEveryQuestion();
 
   static bool Shows(std::string_view text);
   static bool IsShown(std::string_view name) { return engine::Scenes::FindObject(name) != nullptr; }

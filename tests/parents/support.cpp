@@ -90,6 +90,13 @@ void ParentsTest::PressLink(Object& text, const std::string& id) {
   FAIL() << "no link " << id;
 }
 
+void ParentsTest::UnfoldEveryQuestion() {
+  for (Object* row : Named("questions").Children()) {
+    const Object* answer = row->FindChild("answer");
+    if (row->IsActiveSelf() && answer && !answer->IsActiveSelf()) Press(*row->FindChild("faq-head"));
+  }
+}
+
 bool ParentsTest::Shows(std::string_view text) {
   return std::ranges::any_of(Scenes::FindAll<Text>(), [&](const Text* label) { return label->text == text; });
 }

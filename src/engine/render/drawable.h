@@ -49,6 +49,8 @@ class Graphic : public Drawable {
   // What layout gives it when it may choose.
   virtual float PreferredWidth() { return 0; }
   virtual float PreferredHeight(float /*width*/) { return 0; }
+  // Less than this, and it is drawn outside its rectangle.
+  virtual float MinHeight(float /*width*/) { return 0; }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace engine {
 struct ShapedLine {
   float width = 0;
   LineMetrics metrics;
+  // What its glyphs cover, which may reach past its ends and past its ascent and descent. None for a line of blanks.
+  std::optional<Rect> ink;
   std::vector<Cluster> clusters;
   int missingGlyphs = 0;
   bool rightToLeft = false;  // The direction of its paragraph.
@@ -32,7 +35,7 @@ class Shaper {
 
   // Breaks lines at `width` font sizes. A longer word is split or left sticking out.
   void Wrap(float width, bool splitWords);
-  // The lines' widths and heights, without their clusters.
+  // The lines without their clusters: their widths, heights and ink.
   std::vector<ShapedLine> MeasureLines() const;
   std::vector<ShapedLine> Lines() const;
 

@@ -45,14 +45,15 @@ class LineReader {
     _line.metrics.descent = std::max(_line.metrics.descent, first.face->line.descent * scale);
     for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
       const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
-      if (_withClusters) ReadGlyph(glyph, IndexAt(run.item->offset + run.glyphs->log_clusters[i]), *run.item);
+      ReadGlyph(glyph, IndexAt(run.item->offset + run.glyphs->log_clusters[i]), *run.item);
       _line.width += InFontSizes(glyph.geometry.width);
     }
   }
 
+  // The line's ink is needed even where its clusters are not, since a text's size has to hold it.
   void ReadGlyph(const PangoGlyphInfo& glyph, size_t index, const PangoItem& item) {
-    Cluster& cluster = ClusterOf(index);
-    cluster.cell.max.x = _line.width + InFontSizes(glyph.geometry.width);
+    Cluster* cluster = _withClusters ? &ClusterOf(index) : nullptr;
+    if (cluster) cluster->cell.max.x = _line.width + InFontSizes(glyph.geometry.width);
     if (glyph.glyph == PANGO_GLYPH_EMPTY || IsBlank(_sources[index].character.code)) return;
     if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
       ++_line.missingGlyphs;
@@ -61,8 +62,10 @@ class LineReader {
     const Vec2 origin(_line.width + InFontSizes(glyph.geometry.x_offset), -InFontSizes(glyph.geometry.y_offset));
     const Rect ink = InkOf(item.analysis.font, glyph.glyph, origin);
     if (ink.min.x == ink.max.x) return;
-    cluster.ink = cluster.glyphs.empty() ? ink : cluster.ink.Union(ink);
-    cluster.glyphs.push_back({_sources[index].face, glyph.glyph, origin});
+    _line.ink = _line.ink ? _line.ink->Union(ink) : ink;
+    if (!cluster) return;
+    cluster->ink = cluster->glyphs.empty() ? ink : cluster->ink.Union(ink);
+    cluster->glyphs.push_back({_sources[index].face, glyph.glyph, origin});
   }
 
   Cluster& ClusterOf(size_t index) {

@@ -37,6 +37,11 @@ float Text::PreferredWidth() { return PreferredSize(std::numeric_limits<float>::
 
 float Text::PreferredHeight(float width) { return PreferredSize(width).y; }
 
+// A text that may neither shrink nor be cut short needs all the height that it asks for.
+float Text::MinHeight(float width) {
+  return autoSize || overflow != TextOverflow::Overflow ? 0 : PreferredHeight(width);
+}
+
 Rect Text::TextBox() const { return LocalBounds(); }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ class Text : public Graphic, public TextBlock {
   void Draw(Painter& painter) override;
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
+  float MinHeight(float width) override;
 
  protected:
   void Disabled() override { ReleaseGlyphs(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ranges>
 
 #include "engine/text/shaper.h"
@@ -53,6 +54,30 @@ void Place(Cluster& cluster, LineMetrics line, Vec2 origin, float fontSize) {
   for (PlacedGlyph& glyph : cluster.glyphs) glyph.origin = place(glyph.origin);
 }
 
+void Move(Cluster& cluster, Vec2 shift) {
+  cluster.baseline += shift.y;
+  cluster.cell = {cluster.cell.min + shift, cluster.cell.max + shift};
+  cluster.ink = {cluster.ink.min + shift, cluster.ink.max + shift};
+  for (PlacedGlyph& glyph : cluster.glyphs) glyph.origin += shift;
+}
+
+// Moves the text as far as it takes to bring its glyphs within the box, along each axis on which the box has room for
+// them. A glyph that reaches past its line would otherwise be drawn outside a box that was made to hold it.
+void KeepInkWithin(std::vector<Cluster>& clusters, const Rect& box) {
+  std::optional<Rect> ink;
+  for (const Cluster& cluster : clusters) {
+    if (!cluster.glyphs.empty()) ink = ink ? ink->Union(cluster.ink) : cluster.ink;
+  }
+  if (!ink) return;
+  Vec2 shift(0);
+  for (const int axis : {0, 1}) {
+    if (ink->Size()[axis] > box.Size()[axis] + kFitTolerance) continue;
+    shift[axis] = std::max(box.min[axis] - ink->min[axis], 0.f) + std::min(box.max[axis] - ink->max[axis], 0.f);
+  }
+  if (shift == Vec2(0)) return;
+  for (Cluster& cluster : clusters) Move(cluster, shift);
+}
+
 class Typesetter {
  public:
   Typesetter(const TextFormat& format, std::string_view language)
@@ -64,7 +89,13 @@ class Typesetter {
     if (_reversed) ReverseLines(_text.characters);
   }
 
-  Vec2 Measure(float width) const { return SizeOf(Shape(_text.characters, width).MeasureLines(), _fontSize); }
+  // At the size that automatic sizing would choose for that width, so that a box of the size measured holds the text
+  // as it is drawn there.
+  Vec2 Measure(float width) {
+    Shaper shaper = Shape(_text.characters, width);
+    if (_format.autoSize) ChooseFontSize(shaper, {width, kUnlimited});
+    return SizeOf(shaper.MeasureLines(), _fontSize);
+  }
 
   TextLayout LayOut(const Rect& box) {
     const Vec2 room = box.Size();
@@ -85,21 +116,51 @@ class Typesetter {
     return shaper;
   }
 
+  // A glyph that reaches past the end of its line takes room as well, so the lines break again where it would not fit.
   void Wrap(Shaper& shaper, float width, float fontSize, bool splitWords) const {
-    shaper.Wrap(_format.wordWrap ? (width + kFitTolerance) / fontSize : kUnlimited, splitWords);
+    if (!_format.wordWrap) return shaper.Wrap(kUnlimited, splitWords);
+    const float room = (width + kFitTolerance) / fontSize;
+    shaper.Wrap(room, splitWords);
+    const std::vector<ShapedLine> lines = shaper.MeasureLines();
+    const float overhang = Frame(lines).Width() - WidestLine(lines);
+    if (overhang > 0 && WidestLine(lines) + overhang > room) shaper.Wrap(room - overhang, splitWords);
   }
 
   float Advance(const ShapedLine& from, const ShapedLine& to) const {
     return (from.metrics.descent + to.metrics.ascent) * _format.lineSpacing;
   }
 
-  Vec2 SizeOf(const std::vector<ShapedLine>& lines, float fontSize) const {
-    if (lines.empty()) return {0, 0};
-    Vec2 size(std::ranges::max(lines, {}, &ShapedLine::width).width,
-              lines.front().metrics.ascent + lines.back().metrics.descent);
-    for (size_t i = 1; i < lines.size(); ++i) size.y += Advance(lines[i - 1], lines[i]);
-    return size * fontSize;
+  static float WidestLine(const std::vector<ShapedLine>& lines) {
+    return lines.empty() ? 0 : std::ranges::max_element(lines, {}, &ShapedLine::width)->width;
   }
+
+  // From the top of the first line to the bottom of the last, by their ascents and descents.
+  float Height(const std::vector<ShapedLine>& lines) const {
+    if (lines.empty()) return 0;
+    float height = lines.front().metrics.ascent + lines.back().metrics.descent;
+    for (size_t i = 1; i < lines.size(); ++i) height += Advance(lines[i - 1], lines[i]);
+    return height;
+  }
+
+  // Around the lines and all that their glyphs cover, with the lines' start and the first line's top at 0: a glyph may
+  // reach past the ends of its line, and a mark above the first line or below the last. In font sizes.
+  Rect Frame(const std::vector<ShapedLine>& lines) const {
+    const float widest = WidestLine(lines);
+    Rect frame{{0, -Height(lines)}, {widest, 0}};
+    float baseline = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const ShapedLine& line = lines[i];
+      baseline -= i == 0 ? line.metrics.ascent : Advance(lines[i - 1], line);
+      if (!line.ink) continue;
+      frame.min = glm::min(frame.min, Vec2(line.ink->min.x, baseline + line.ink->min.y));
+      frame.max.x = std::max(frame.max.x, widest + line.ink->max.x - line.width);
+      frame.max.y = std::max(frame.max.y, baseline + line.ink->max.y);
+    }
+    return frame;
+  }
+
+  // What the text takes, its ink included.
+  Vec2 SizeOf(const std::vector<ShapedLine>& lines, float fontSize) const { return Frame(lines).Size() * fontSize; }
 
   static bool Holds(Vec2 room, Vec2 size) {
     return size.x <= room.x + kFitTolerance && size.y <= room.y + kFitTolerance;
@@ -144,11 +205,12 @@ class Typesetter {
     return start;
   }
 
+  // The lines are aligned by their own metrics, so that texts side by side share a baseline.
   TextLayout Align(std::vector<ShapedLine> lines, const Rect& box) const {
     TextLayout layout{.size = SizeOf(lines, _fontSize), .fontSize = _fontSize, .lineCount = int(lines.size())};
     const auto [row, column] = std::div(static_cast<int>(_format.alignment), 3);
     const Vec2 room = box.Size();
-    Vec2 origin(0, box.max.y - (room.y - layout.size.y) * float(row) / 2);
+    Vec2 origin(0, box.max.y - (room.y - Height(lines) * _fontSize) * float(row) / 2);
     for (size_t i = 0; i < lines.size(); ++i) {
       ShapedLine& line = lines[i];
       origin.x = box.min.x + (room.x - line.width * _fontSize) * float(ColumnOf(line, column)) / 2;
@@ -157,6 +219,7 @@ class Typesetter {
       std::ranges::move(line.clusters, std::back_inserter(layout.clusters));
       layout.missingGlyphs += line.missingGlyphs;
     }
+    KeepInkWithin(layout.clusters, box);
     return layout;
   }
 

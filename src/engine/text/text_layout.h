@@ -41,7 +41,8 @@ struct TextLayout {
 // Shapes, wraps, sizes and aligns a text in `box`, with y up.
 TextLayout LayOutText(const TextFormat& format, const Rect& box, std::string_view language);
 
-// The size that the whole text takes at its largest font size when it may be `width` wide (which may be infinite).
+// The size that the whole text takes when it may be `width` wide (which may be infinite) and as high as it likes: at
+// its font size, or at the size that automatic sizing chooses for that width.
 Vec2 MeasureText(const TextFormat& format, float width, std::string_view language);
 
 }  // namespace engine

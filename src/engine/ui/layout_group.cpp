@@ -95,13 +95,22 @@ int GridLayoutGroup::Rows(size_t itemCount, float width) const {
   return (int(itemCount) + Columns(width) - 1) / Columns(width);
 }
 
-float GridLayoutGroup::Length(Axis axis, int cells) const {
-  return cells > 0 ? float(cells) * (cellSize + spacing)[axis] - spacing[axis] : 0;
+float GridLayoutGroup::CellLength(Axis axis, std::span<const LayoutItem> items) const {
+  float length = cellSize[axis];
+  if (AsksChildren(axis)) {
+    for (const LayoutItem& item : items) length = std::max(length, item.extent.preferred);
+  }
+  return length;
+}
+
+float GridLayoutGroup::Length(Axis axis, int cells, float cellLength) const {
+  return cells > 0 ? float(cells) * (cellLength + spacing[axis]) - spacing[axis] : 0;
 }
 
 Extent GridLayoutGroup::Measure(Axis axis, std::span<const LayoutItem> items, float width) const {
+  const float cell = CellLength(axis, items);
   const auto extent = [&](int least, int liked) {
-    return Extent{Padding(axis) + Length(axis, least), Padding(axis) + Length(axis, liked), 0};
+    return Extent{Padding(axis) + Length(axis, least, cell), Padding(axis) + Length(axis, liked, cell), 0};
   };
   if (axis == kVertical) return extent(Rows(items.size(), width), Rows(items.size(), width));
   if (fixedColumnCount > 0) return extent(fixedColumnCount, fixedColumnCount);
@@ -111,11 +120,12 @@ Extent GridLayoutGroup::Measure(Axis axis, std::span<const LayoutItem> items, fl
 void GridLayoutGroup::Arrange(Axis axis, std::span<LayoutItem> items, Vec2 size) const {
   const int columns = Columns(size.x);
   const int cells = axis == kHorizontal ? std::min(columns, int(items.size())) : Rows(items.size(), size.x);
-  const float start = AlignedStart(axis, Length(axis, cells), size[axis]);
+  const float cell = CellLength(axis, items);
+  const float start = AlignedStart(axis, Length(axis, cells, cell), size[axis]);
   for (int index = 0; LayoutItem & item : items) {
-    const int cell = axis == kHorizontal ? index % columns : index / columns;
-    item.start = start + float(cell) * (cellSize + spacing)[axis];
-    item.size = cellSize[axis];
+    const int place = axis == kHorizontal ? index % columns : index / columns;
+    item.start = start + float(place) * (cell + spacing[axis]);
+    item.size = cell;
     ++index;
   }
 }

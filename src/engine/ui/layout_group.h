@@ -103,16 +103,19 @@ class GridLayoutGroup : public LayoutGroup {
   Vec2 spacing{};
   // 0 takes as many as fit.
   int fixedColumnCount = 0;
+  // Makes every cell as high as the tallest child asks, and no lower than `cellSize.y`.
+  bool cellHeightFitsContent = false;
 
  protected:
-  bool AsksChildren(Axis /*axis*/) const override { return false; }
+  bool AsksChildren(Axis axis) const override { return axis == kVertical && cellHeightFitsContent; }
   Extent Measure(Axis axis, std::span<const LayoutItem> items, float width) const override;
   void Arrange(Axis axis, std::span<LayoutItem> items, Vec2 size) const override;
 
  private:
   int Columns(float width) const;
   int Rows(size_t itemCount, float width) const;
-  float Length(Axis axis, int cells) const;
+  float CellLength(Axis axis, std::span<const LayoutItem> items) const;
+  float Length(Axis axis, int cells, float cellLength) const;
 };
 
 }  // namespace engine

@@ -77,9 +77,10 @@ Extent LayoutPass::Measure(Node& node, Axis axis) {
   if (node.group) {
     MeasureChildren(node, axis);
     extent = node.group->Measure(axis, Items(node), node.size.x);
+  } else if (node.graphic && axis == kHorizontal) {
+    extent.preferred = node.graphic->PreferredWidth();
   } else if (node.graphic) {
-    extent.preferred =
-        axis == kHorizontal ? node.graphic->PreferredWidth() : node.graphic->PreferredHeight(node.size.x);
+    extent = {node.graphic->MinHeight(node.size.x), node.graphic->PreferredHeight(node.size.x), 0};
   }
   return node.extent.emplace(node.element ? node.element->Override(axis, extent) : extent);
 }

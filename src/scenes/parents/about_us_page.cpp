@@ -58,10 +58,12 @@ void AddPromises(Object& page) {
   auto& grid = cells.Add<GridLayoutGroup>();
   grid.cellSize = {460, 150};
   grid.spacing.x = 48;
+  // A card grows with what it says, and keeps the room above and below that the English cards have.
+  grid.cellHeightFitsContent = true;
   cells.Add<Grid2in1Adjuster>()._idealCellSize = 440;
   for (const auto& promise : kPromises) {
     Object& card = AddCard(cells, promise.icon).GetObject();
-    MakeRow(card, 24, {.left = 28, .right = 20});
+    MakeRow(card, 24, {.left = 28, .right = 20, .top = 20, .bottom = 20});
     AddBadge(card, promise.icon, promise.color);
     Object& texts = ShareWidth(AddColumn(card, "texts"));
     AddText(texts, "heading", TranslatePart(promise.term, "-heading"), kRowLabel);

@@ -93,8 +93,8 @@ Object& AddTextBlock(Object& column, const Block& content) {
   Element(block).preferredHeight = kRowHeight;
 
   ShrinkToFit(AddText(AddColumn(block, "heading"), "text", TranslatePart(content.term, "-heading"), kHeading), 0.55f);
-  ShrinkToFit(
-      AddText(AddColumn(block, "paragraph", 0, {.bottom = 10}), "text", TranslatePart(content.term, "-text"), kBody));
+  // A paragraph wraps at the size of the others, and its block grows with it.
+  AddText(AddColumn(block, "paragraph", 0, {.bottom = 10}), "text", TranslatePart(content.term, "-text"), kBody);
   Button& plain = AddPill(block, "promo-button", locale::Translate("more-games"));
   OpenOnClick(plain, "more_games")._linkDictionaries = {MoreGamesLink()};
   plain.GetObject().SetActive(content.offersMoreGames);

@@ -65,6 +65,8 @@ TEST_F(TextLayoutTest, AutoSizeShrinksRatherThanSplitAWord) {
   const TextLayout shrunk = LayOut(format, {300, 500});
   EXPECT_EQ(shrunk.lineCount, 1);
   EXPECT_NEAR(shrunk.size.x, 298, 2.1);
+  // Measured for that width, it asks for no more height than it takes there.
+  EXPECT_EQ(MeasureText(format, 300, "en"), shrunk.size);
   const TextLayout split = LayOut(format, {70, 500});
   EXPECT_EQ(split.fontSize, 20);
   EXPECT_EQ(split.lineCount, 2);
@@ -89,6 +91,31 @@ TEST_F(TextLayoutTest, AnEndlessWordIsSplitIntoLinesThatFitAndKeepsEveryLetter) 
     EXPECT_EQ(layout.clusters.size(), kLetters) << markup;
     EXPECT_GT(layout.lineCount, 1) << markup;
     EXPECT_LE(layout.size.x, 1000) << markup;
+  }
+}
+
+// Around what the glyphs cover.
+Rect InkOf(const TextLayout& layout) {
+  Rect ink = layout.clusters.at(0).ink;
+  for (const Cluster& cluster : layout.clusters) ink = cluster.glyphs.empty() ? ink : ink.Union(cluster.ink);
+  return ink;
+}
+
+// Marks above and below the lines, and letters that reach past their ends.
+TEST_F(TextLayoutTest, ABoxOfTheSizeMeasuredHoldsTheInkWhereverTheTextIsAligned) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Ỗng Ẫu", "vi"}, {"بِسْمِ ٱللَّٰهِ", "ar"}, {"Jautājumi", "lv"}, {"soukromí", "cs"}, {"सभी मिटाएँ", "hi"},
+  };
+  for (const auto& [text, language] : cases) {
+    for (const TextAlignment alignment : {TextAlignment::TopLeft, TextAlignment::Center, TextAlignment::BottomRight}) {
+      for (const float width : {std::numeric_limits<float>::infinity(), 150.f}) {
+        const TextFormat format{.text = text, .fontSize = 100, .alignment = alignment};
+        const Vec2 size = MeasureText(format, width, language);
+        const Rect ink = InkOf(LayOut(format, size, language));
+        EXPECT_TRUE(Rect(Vec2(-0.01f), size + 0.01f).Contains(ink.min)) << text << " " << width;
+        EXPECT_TRUE(Rect(Vec2(-0.01f), size + 0.01f).Contains(ink.max)) << text << " " << width;
+      }
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/drawable.h"
+#include "engine/text/text.h"
 #include "engine/ui/layout_group.h"
 #include "support/engine_test.h"
 
@@ -79,6 +80,23 @@ TEST_F(LayoutTest, WrappedTextSetsTheHeightOfAllAboveItInOnePass) {
   EXPECT_EQ(panel.Rect().Height(), 65);
 }
 
+// Squeezed, it would be drawn over its neighbours. A text that shrinks or is cut may be squeezed.
+TEST_F(LayoutTest, ACrowdedColumnKeepsTheHeightOfATextThatCanNeitherShrinkNorBeCut) {
+  Object& panel = Panel({300, 60});
+  panel.Add<VerticalLayoutGroup>();
+  std::vector<Text*> texts;
+  for (const TextOverflow overflow : {TextOverflow::Overflow, TextOverflow::Ellipsis}) {
+    Text& text = Child(panel).Add<Text>();
+    text.text = "Links and settings sit behind a sum";
+    text.overflow = overflow;
+    texts.push_back(&text);
+  }
+  Step();
+  EXPECT_GT(texts[0]->PreferredHeight(300), 60);
+  EXPECT_EQ(texts[0]->GetObject().Rect().Height(), texts[0]->PreferredHeight(300));
+  EXPECT_EQ(texts[1]->GetObject().Rect().Height(), 0);
+}
+
 TEST_F(LayoutTest, UncontrolledChildrenKeepTheirSizeAndIgnoredOnesTheirPlace) {
   Object& panel = Panel({200, 400});
   auto& column = panel.Add<VerticalLayoutGroup>();
@@ -108,4 +126,8 @@ TEST_F(LayoutTest, AGridWrapsAndLeavesAMovedChildAloneUntilItsPlaceChanges) {
   grid.fixedColumnCount = 1;
   Step();
   EXPECT_EQ(Places(panel), "75,0 100x50; 75,70 100x50; 75,140 100x50; ");
+  grid.cellHeightFitsContent = true;
+  Child(panel).Add<LayoutElement>().preferredHeight = 80;
+  Step();
+  EXPECT_EQ(Places(panel), "75,0 100x80; 75,100 100x80; 75,200 100x80; 75,300 100x80; ");
 }
