@@ -84,6 +84,8 @@ FontLibrary::FontLibrary() : _config(FcConfigCreate()) {
   // Pango starts fontconfig, which would read the system's set-up unless there already is a current one.
   FcConfigSetCurrent(_config);
   _fontMap = pango_ft2_font_map_new();
+  // Named now, while the map is new, so that naming it again later only makes Pango read the list of fonts afresh.
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fontMap), _config);
   _context = pango_font_map_create_context(_fontMap);
   pango_context_set_round_glyph_positions(_context, false);
 }
@@ -133,7 +135,10 @@ void FontLibrary::IntroduceToPango(FontFace& face) {
   FcPatternAddCharSet(pattern, FC_CHARSET, characters);
   FcCharSetDestroy(characters);
   FcFontSetAdd(FcConfigGetFonts(_config, FcSetSystem), pattern);
-  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(_fontMap));
+  // Not a change of configuration, which empties the map's caches: Pango matches fonts on threads of its own, which
+  // let go of a match only after the answer is in, and one that does so while the caches are being emptied looks into
+  // a table that is no longer there. A new family name finds nothing in the caches anyway.
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fontMap), _config);
   face.knownToPango = true;
 }
 
