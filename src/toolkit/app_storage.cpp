@@ -34,8 +34,9 @@ void AppStorage::SaveTexture2DOnWorker(const Tracked& owner, AppSection section,
                                        Texture& texture, std::function<void(bool)> saved) {
   const auto path = GetTexturePath(section, fileName);
   const auto stored = std::make_shared<bool>(false);
-  // A copy of its own, since the texture is on screen meanwhile and may be edited, or have its pixels freed.
-  auto pixels = std::make_shared<const Bitmap>(texture.Pixels());
+  // Pixels of its own, since the texture is on screen meanwhile and may be edited, or have its pixels freed. Shared
+  // rather than copied here, which for a large picture would hold up the frame.
+  auto pixels = texture.Snapshot();
   RunOnWorker([path, stored, pixels] { *stored = path && files::Write(*path, pixels->EncodePng()); },
               {owner, [path, stored, saved = std::move(saved)] {
                  if (*stored) log::Info("PNG file created at: {}", path->string());

@@ -25,7 +25,7 @@ Texture::Texture(int width, int height) : _width(width), _height(height), _versi
 
 std::shared_ptr<Texture> Texture::Create(Bitmap bitmap) {
   std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height));
-  texture->_bitmap = std::move(bitmap);
+  texture->_bitmap = std::make_shared<Bitmap>(std::move(bitmap));
   return texture;
 }
 
@@ -53,16 +53,23 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
 }
 
 const Bitmap& Texture::Pixels() {
-  if (!_bitmap.pixels.empty() || !_source) return _bitmap;
+  if (!_bitmap->pixels.empty() || !_source) return *_bitmap;
   auto [decoded, mesh] = _source->Take();
   _mesh = std::move(mesh);
   if (!decoded) log::Fault("The picture \"{}\" is damaged", name);
-  _bitmap = decoded ? std::move(*decoded) : Bitmap(_width, _height);
+  _bitmap = std::make_shared<Bitmap>(decoded ? std::move(*decoded) : Bitmap(_width, _height));
+  return *_bitmap;
+}
+
+std::shared_ptr<const Bitmap> Texture::Snapshot() {
+  Pixels();
   return _bitmap;
 }
 
 Bitmap& Texture::Edit(PixelRect area) {
   Pixels();
+  // A snapshot that is still held keeps what it was given.
+  if (_bitmap.use_count() > 1) _bitmap = std::make_shared<Bitmap>(*_bitmap);
   _source.reset();
   _mesh.reset();
   const Rect rect = Rect::Sized(Vec2(area.x, area.y), Vec2(area.width, area.height)).Intersection({{}, Size()});
@@ -70,7 +77,7 @@ Bitmap& Texture::Edit(PixelRect area) {
     _edited = _edited.IsEmpty() ? rect : _edited.Union(rect);
     _version = ++lastVersion;
   }
-  return _bitmap;
+  return *_bitmap;
 }
 
 PixelRect Texture::TakeEditedArea() {
@@ -79,7 +86,7 @@ PixelRect Texture::TakeEditedArea() {
 }
 
 void Texture::ReleasePixels() {
-  if (_source) _bitmap = {};
+  if (_source) _bitmap = std::make_shared<Bitmap>();
 }
 
 }  // namespace engine

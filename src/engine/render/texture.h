@@ -33,6 +33,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Height() const { return _height; }
   Vec2 Size() const { return Vec2(_width, _height); }
   const Bitmap& Pixels();
+  // The pixels as they are now, for a worker: a later edit or release of the texture leaves them as they were. They
+  // are shared, not copied, until the texture is edited while they are still held.
+  std::shared_ptr<const Bitmap> Snapshot();
   // Announces a change to `area`; only that part is sent to the screen again. Keep the bitmap's size.
   Bitmap& Edit(PixelRect area);
   Bitmap& Edit() { return Edit({0, 0, _width, _height}); }
@@ -52,7 +55,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string _path;
   int _width;
   int _height;
-  Bitmap _bitmap;
+  // Never null. Shared with the snapshots that are still held, so an edit copies it first.
+  std::shared_ptr<Bitmap> _bitmap = std::make_shared<Bitmap>();
   std::shared_ptr<PictureFile> _source;
   std::optional<PictureMesh> _mesh;
   Rect _edited;
