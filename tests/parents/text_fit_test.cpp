@@ -10,10 +10,11 @@ using namespace testing;
 
 namespace {
 
-// Those of the journey through the child's screens.
+// Those of the journey through the child's screens, and the wide monitors.
 constexpr struct {
   int width, height;
-} kShapes[] = {{1080, 2400}, {1080, 1920}, {1024, 768}, {1920, 1080}, {2400, 1080}};
+} kShapes[] = {{1080, 2400}, {1080, 1920}, {1024, 768},  {1920, 1080},
+               {2400, 1080}, {2560, 1080}, {3440, 1440}, {5120, 1440}};
 constexpr const char* kPages[] = {"Home", "About us", "FAQ", "Settings", "Downloads"};
 // In screen pixels.
 constexpr float kRounding = 0.5f;
@@ -49,9 +50,14 @@ std::string Beginning(std::string_view text) {
   return std::string(text.substr(0, end));
 }
 
-bool IsParagraph(const Text& text) {
+bool PathHas(const Text& text, std::initializer_list<std::string_view> words) {
   const std::string path = text.GetObject().Path();
-  return path.find("paragraph") != std::string::npos || path.find("answer") != std::string::npos;
+  return std::ranges::any_of(words, [&](std::string_view word) { return path.find(word) != std::string::npos; });
+}
+
+// Paragraphs keep body size, and a heading or title, which stands above one, is never smaller.
+bool IsBelowBodySize(Text& text) {
+  return PathHas(text, {"paragraph", "answer", "heading", "title"}) && text.Layout().fontSize < parents_ui::kBody.size;
 }
 
 // A text of the shown page, on the screen.
@@ -82,7 +88,7 @@ class ParentsTextFitTest : public ParentsTest {
         const Rect cardBox = OnScreen(card->GetObject(), card->LocalBounds());
         if (!Holds(cardBox, one->ink)) misfits.push_back(one->name + " leaves its card " + Overhang(cardBox, one->ink));
       }
-      if (IsParagraph(*one->text) && one->text->Layout().fontSize < parents_ui::kBody.size) {
+      if (IsBelowBodySize(*one->text)) {
         misfits.push_back(fmt::format("{} is drawn at {:.1f}", one->name, one->text->Layout().fontSize));
       }
       for (const Shown& other : std::ranges::subrange(std::next(one), texts.end())) {

@@ -92,8 +92,9 @@ Object& AddTextBlock(Object& column, const Block& content) {
   group.childAlignment = ChildAlignment::MiddleLeft;
   Element(block).preferredHeight = kRowHeight;
 
-  ShrinkToFit(AddText(AddColumn(block, "heading"), "text", TranslatePart(content.term, "-heading"), kHeading), 0.55f);
-  // A paragraph wraps at the size of the others, and its block grows with it.
+  // A heading and its paragraph wrap at the size of the others, and their block grows with them: a heading shrunk to
+  // one line came out smaller than the paragraph below it.
+  AddText(AddColumn(block, "heading"), "text", TranslatePart(content.term, "-heading"), kHeading);
   AddText(AddColumn(block, "paragraph", 0, {.bottom = 10}), "text", TranslatePart(content.term, "-text"), kBody);
   Button& plain = AddPill(block, "promo-button", locale::Translate("more-games"));
   OpenOnClick(plain, "more_games")._linkDictionaries = {MoreGamesLink()};
