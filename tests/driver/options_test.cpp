@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <system_error>
+
+#include "engine/app/program.h"
+#include "engine/core/settings.h"
 #include "support/drive_process.h"
 #include "support/temp_dir.h"
 
@@ -13,10 +18,16 @@ struct Refusal {
 
 bool EndedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
-TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPassword) {
+TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPasswordHavingWrittenNothing) {
   const TempDir data;
   const std::string longTag(5000, 'x');
   const Refusal refusals[] = {
+      {{"--services", "user:secret@127.0.0.1:8000"},
+       R"(--services: expected an http or https address, not "127.0.0.1:8000")"},
+      {{"--services", "http:/ann:secret@host"}, R"(--services: expected an http or https address, not "http:/host")"},
+      {{"--services", "ann:secret@x@host/p@q"}, R"(--services: expected an http or https address, not "host/p@q")"},
+      {{"--verbose=" + longTag}, "--verbose: expected true or false, not \"" + std::string(40, 'x') + "…\""},
+      {{longTag}, "expected an option, not \"" + std::string(40, 'x') + "…\""},
       {{"--services", "http://[::1"}, R"(--services: "http://[::1" cannot be reached: Bad IPv6 address)"},
       {{"--services", "http://127.0.0.1:99999"},
        R"(--services: "http://127.0.0.1:99999" cannot be reached: Port number was not a decimal number between 0 and 65535)"},
@@ -43,6 +54,15 @@ TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPassword) {
     EXPECT_EQ(drive.Complaints(), "vantoro-drive: " + line + "\n");
   }
   EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+TEST(Options, AFolderThatCannotBeMadeIsQuotedShort) {
+  const TempDir data;
+  const std::string folder = (data.Path() / std::string(5000, 'x')).string();
+  DriveProcess drive({"--data-dir", folder});
+  EXPECT_TRUE(EndedWith(drive.Wait(), 1));
+  EXPECT_EQ(drive.Complaints(), "vantoro-drive: Cannot make \"" + folder.substr(0, 40) +
+                                    "…\": " + std::generic_category().message(ENAMETOOLONG) + "\n");
 }
 
 TEST(Options, AFractionOfADotPerInchAndTheLargestSeedAreTaken) {
