@@ -21,11 +21,28 @@ bool EndedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(s
 TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPasswordHavingWrittenNothing) {
   const TempDir data;
   const std::string longTag(5000, 'x');
+  const std::string invisible = "expected an address without spaces or invisible characters, not ";
   const Refusal refusals[] = {
       {{"--services", "user:secret@127.0.0.1:8000"},
        R"(--services: expected an http or https address, not "127.0.0.1:8000")"},
       {{"--services", "http:/ann:secret@host"}, R"(--services: expected an http or https address, not "http:/host")"},
       {{"--services", "ann:secret@x@host/p@q"}, R"(--services: expected an http or https address, not "host/p@q")"},
+      {{"--services", "http://ann:se\ncret@host/"}, "--services: " + invisible + "\"http://host/\""},
+      {{"--services", "http://\u202e127.0.0.1:8000"}, "--services: " + invisible + "\"http://\ufffd127.0.0.1:8000\""},
+      {{"--services", "http://exa\u200bmple:8000"}, "--services: " + invisible + "\"http://exa\ufffdmple:8000\""},
+      {{"--services", "http://127.0.0.1:8000/\u202epath"},
+       "--services: " + invisible + "\"http://127.0.0.1:8000/\ufffdpath\""},
+      {{"--services", "http://127.0.0.1:8000/a\u200db"},
+       "--services: " + invisible + "\"http://127.0.0.1:8000/a\ufffdb\""},
+      {{"--services", "\ufeffhttp://127.0.0.1:8000"}, "--services: " + invisible + "\"\ufffdhttp://127.0.0.1:8000\""},
+      {{"--services", "http://exa\u00admple:8000"}, "--services: " + invisible + "\"http://exa\ufffdmple:8000\""},
+      {{"--services", "http://127.0.0.1:8000/\u2066a"},
+       "--services: " + invisible + "\"http://127.0.0.1:8000/\ufffda\""},
+      {{"--services", "http://127.0.0.1:8000/\ta"}, "--services: " + invisible + "\"http://127.0.0.1:8000/\ufffda\""},
+      {{"--services", "http://127.0.0.1:8000/\na"}, "--services: " + invisible + "\"http://127.0.0.1:8000/\ufffda\""},
+      {{"--services", "http://127.0.0.1:8000/\u00a0a"},
+       "--services: " + invisible + "\"http://127.0.0.1:8000/\u00a0a\""},
+      {{"--services", "http://127.0.0.1:8000/\xff"}, "--services: " + invisible + "\"http://127.0.0.1:8000/\ufffd\""},
       {{"--verbose=" + longTag}, "--verbose: expected true or false, not \"" + std::string(40, 'x') + "…\""},
       {{longTag}, "expected an option, not \"" + std::string(40, 'x') + "…\""},
       {{"--services", "http://[::1"}, R"(--services: "http://[::1" cannot be reached: Bad IPv6 address)"},
@@ -71,6 +88,25 @@ TEST(Options, AFractionOfADotPerInchAndTheLargestSeedAreTaken) {
   EXPECT_THAT(drive.Ask(R"({"do":"state"})"), testing::HasSubstr(R"("frame":)"));
   EXPECT_TRUE(EndedWith(drive.Wait(), 0));
   EXPECT_EQ(drive.Complaints(), "");
+}
+
+TEST(Options, AServicesAddressIsTakenWithItsSchemeInAnyCaseAndKeptInLowerCase) {
+  const std::pair<std::string, std::string> addresses[] = {
+      {"HTTP://127.0.0.1:8000", "http://127.0.0.1:8000"},
+      {"hTTps://127.0.0.1:8000/Base/", "https://127.0.0.1:8000/Base"},
+  };
+  for (const auto& [given, kept] : addresses) {
+    const TempDir data;
+    std::vector<std::string> options = {"vantoro-drive", "--data-dir", data.Path().string(), "--services", given};
+    std::vector<char*> arguments;
+    for (std::string& option : options) arguments.push_back(option.data());
+    std::string services;
+    const auto play = [&](engine::Engine&) { services = engine::Settings::Current().services; };
+    const int code = engine::RunProgram(
+        int(arguments.size()), arguments.data(), /*headless=*/true, [] {}, play);
+    EXPECT_EQ(code, 0) << given;
+    EXPECT_EQ(services, kept);
+  }
 }
 
 }  // namespace

@@ -31,10 +31,17 @@ done
 expect 1 /proc/nowhere --data-dir /proc/nowhere
 expect 1 display --data-dir "$data"
 
-# An address never shows its user part.
+# An address never shows its user part, and one with an invisible character is refused without it.
 expect 2 --services --data-dir "$data" --services user:secret@127.0.0.1:8000
 refute secret
 refute user
+for mark in $'\xe2\x80\xae' $'\xe2\x80\x8b' $'\xef\xbb\xbf' $'\t'; do
+  expect 2 --services --data-dir "$data" --services "http://127.0.0.1:8000/${mark}path"
+  refute "$mark"
+done
+# A scheme in capitals is taken: the start goes on as far as the missing display.
+expect 1 display --data-dir "$data" --services HTTP://127.0.0.1:8000
+
 # A long path is quoted short.
 expect 1 "Cannot make" --data-dir "$data/$(printf 'x%.0s' {1..5000})"
 [ ${#said} -lt 200 ] || { echo "a long path gave ${#said} characters"; failed=1; }

@@ -68,11 +68,16 @@ void SetBuiltIn(Settings& settings, const std::string& list) {
 }
 
 void SetServices(Settings& settings, const std::string& url) {
-  Require(std::regex_match(url, std::regex(R"(https?://[^/\s]+\S*)")), "an http or https address", url);
+  // The HTTP client would take such an address and then fail every request with it.
+  Require(IsVisibleText(url), "an address without spaces or invisible characters", url);
+  Require(std::regex_match(url, std::regex(R"(https?://[^/\s]+\S*)", std::regex::icase)), "an http or https address",
+          url);
   if (const std::string why = WhyUnreachable(url); !why.empty()) {
     throw CLI::ValidationError(fmt::format("{} cannot be reached: {}", Quoted(url), why));
   }
-  settings.services = url.substr(0, url.find_last_not_of('/') + 1);
+  // The game and its log compare and show the scheme in lower case.
+  const std::string scheme = UrlScheme(url);
+  settings.services = scheme + url.substr(scheme.size(), url.find_last_not_of('/') + 1 - scheme.size());
 }
 
 void SetScene(Settings& settings, const std::string& name) {
