@@ -20,6 +20,7 @@ bool EndedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(s
 
 TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPasswordHavingWrittenNothing) {
   const TempDir data;
+  const std::filesystem::path fresh = data.Path() / "fresh";
   const std::string longTag(5000, 'x');
   const std::string invisible = "expected an address without spaces or invisible characters, not ";
   const Refusal refusals[] = {
@@ -43,6 +44,8 @@ TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPasswordHavingWrit
       {{"--services", "http://127.0.0.1:8000/\u00a0a"},
        "--services: " + invisible + "\"http://127.0.0.1:8000/\u00a0a\""},
       {{"--services", "http://127.0.0.1:8000/\xff"}, "--services: " + invisible + "\"http://127.0.0.1:8000/\ufffd\""},
+      {{"--scene", "NoSuchScene"}, R"(--scene: there is no scene "NoSuchScene")"},
+      {{"--scene", longTag}, "--scene: there is no scene \"" + std::string(40, 'x') + "…\""},
       {{"--verbose=" + longTag}, "--verbose: expected true or false, not \"" + std::string(40, 'x') + "…\""},
       {{longTag}, "expected an option, not \"" + std::string(40, 'x') + "…\""},
       {{"--services", "http://[::1"}, R"(--services: "http://[::1" cannot be reached: Bad IPv6 address)"},
@@ -65,7 +68,7 @@ TEST(Options, ABadValueIsToldInOneShortPrintableLineWithoutItsPasswordHavingWrit
   };
   for (const auto& [options, line] : refusals) {
     std::vector<std::string> command = options;
-    if (options[0] != "--data-dir") command.insert(command.begin(), {"--data-dir", data.Path().string()});
+    if (options[0] != "--data-dir") command.insert(command.begin(), {"--data-dir", fresh.string()});
     DriveProcess drive(command);
     EXPECT_TRUE(EndedWith(drive.Wait(), 2)) << line;
     EXPECT_EQ(drive.Complaints(), "vantoro-drive: " + line + "\n");

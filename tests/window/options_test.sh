@@ -42,7 +42,9 @@ done
 # A scheme in capitals is taken: the start goes on as far as the missing display.
 expect 1 display --data-dir "$data" --services HTTP://127.0.0.1:8000
 
-# A long path is quoted short.
+# A refused start writes nothing, and a long path is quoted short.
+expect 2 --scene --data-dir "$data/fresh" --scene Nowhere
+[ ! -e "$data/fresh" ] || { echo "--scene Nowhere made $data/fresh"; failed=1; }
 expect 1 "Cannot make" --data-dir "$data/$(printf 'x%.0s' {1..5000})"
 [ ${#said} -lt 200 ] || { echo "a long path gave ${#said} characters"; failed=1; }
 exit $failed

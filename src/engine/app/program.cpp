@@ -157,11 +157,12 @@ int RunProgram(int argc, char** argv, bool headless, const std::function<void()>
     // Set here, before there are threads: the sound library's own log is for --verbose.
     if (!settings.verbose) setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     Engine engine(settings);
-    Prefs::Open();
     launch();
+    // Before the data folder is claimed, so that a refused start leaves nothing behind.
     if (!settings.scene.empty() && !Scenes::Exists(settings.scene)) {
-      return Refuse(settings, fmt::format("--scene: there is no scene \"{}\"", settings.scene), kExitBadOption);
+      return Refuse(settings, "--scene: there is no scene " + Quoted(settings.scene), kExitBadOption);
     }
+    Prefs::Open();
     play(engine);
     return 0;
   } catch (const CLI::Success& help) {
