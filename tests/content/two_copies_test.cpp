@@ -36,7 +36,8 @@ TEST_F(TwoCopies, ASecondCopyOnTheSameDataSaysSoInOneLineAndTheFirstCompletesIts
   DriveProcess second({"--data-dir", dataDir.Path().string(), "--services", server.Url()});
   const int status = second.Wait();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
-  EXPECT_EQ(second.Complaints(), "vantoro-drive: Another copy of the game is using " + dataDir.Path().string() + "\n");
+  EXPECT_EQ(second.Complaints(),
+            "vantoro-drive: Another copy of the game is using \"" + dataDir.Path().string() + "\"\n");
   EXPECT_EQ(ListFiles(dataDir.Path()), before);
   EXPECT_EQ(PartialFiles(), 1);
 

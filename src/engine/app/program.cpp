@@ -9,11 +9,11 @@
 #include "engine/core/parse_number.h"
 #include "engine/core/scenes.h"
 #include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "engine/device/locale_tag.h"
 #include "engine/device/url.h"
 #include "engine/store/files.h"
 #include "engine/store/prefs.h"
-#include "engine/text/unicode.h"
 
 namespace engine {
 namespace {
@@ -21,14 +21,6 @@ namespace {
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 constexpr float kLargestDpi = 2000;
-// Enough to recognise a value by; a longer one would push the reason off the screen.
-constexpr size_t kShownCharacters = 40;
-
-// A value as a refusal shows it.
-std::string Quoted(const std::string& given) {
-  if (given.empty()) return "an empty value";
-  return fmt::format("\"{}\"", PrintablePart(WithoutUserInfo(given), kShownCharacters));
-}
 
 void Require(bool holds, const std::string& expected, const std::string& given) {
   if (!holds) throw CLI::ValidationError(fmt::format("expected {}, not {}", expected, Quoted(given)));
@@ -76,11 +68,16 @@ void SetBuiltIn(Settings& settings, const std::string& list) {
 }
 
 void SetServices(Settings& settings, const std::string& url) {
-  Require(std::regex_match(url, std::regex(R"(https?://[^/\s]+\S*)")), "an http or https address", url);
+  // The HTTP client would take such an address and then fail every request with it.
+  Require(IsVisibleText(url), "an address without spaces or invisible characters", url);
+  Require(std::regex_match(url, std::regex(R"(https?://[^/\s]+\S*)", std::regex::icase)), "an http or https address",
+          url);
   if (const std::string why = WhyUnreachable(url); !why.empty()) {
     throw CLI::ValidationError(fmt::format("{} cannot be reached: {}", Quoted(url), why));
   }
-  settings.services = url.substr(0, url.find_last_not_of('/') + 1);
+  // The game and its log compare and show the scheme in lower case.
+  const std::string scheme = UrlScheme(url);
+  settings.services = scheme + url.substr(scheme.size(), url.find_last_not_of('/') + 1 - scheme.size());
 }
 
 void SetScene(Settings& settings, const std::string& name) {
@@ -106,17 +103,29 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
     };
     app.add_option_function<std::string>(name, apply, help)->type_name(value);
   };
+  // A flag may be given a value, as in --verbose=false, which the refusal of a wrong one quotes as any other.
+  const auto addFlag = [&](const char* name, bool& flag, const char* help) {
+    const auto check = [](const std::string& text) {
+      try {
+        CLI::detail::to_flag_value(text);
+        return std::string();
+      } catch (const std::invalid_argument&) {
+        return "expected true or false, not " + Quoted(text);
+      }
+    };
+    app.add_flag(name, flag, help)->check(check);
+  };
   add("--data-dir", "DIR", "Where preferences and downloads are kept", SetDataDir);
   add("--size", "WxH", "The size of the screen in pixels", SetSize);
   add("--dpi", "N", "The screen's dots per inch", SetDpi);
-  app.add_flag("--fullscreen", settings.fullscreen, "Fill the display");
+  addFlag("--fullscreen", settings.fullscreen, "Fill the display");
   add("--locale", "TAG", "The device language, such as de-DE", SetLocale);
   add("--store", "NAME", "The store flavour: google, amazon or ios", SetStore);
   add("--built-in", "LIST", "The packs inside the app; the others are downloaded", SetBuiltIn);
   add("--services", "URL", "The base address of every service", SetServices);
   add("--scene", "NAME", "The scene to open after the intro", SetScene);
   add("--seed", "N", "The random seed", SetSeed);
-  app.add_flag("--verbose", settings.verbose, "Also log at information level");
+  addFlag("--verbose", settings.verbose, "Also log at information level");
 }
 
 std::filesystem::path DefaultDataFolder() {
@@ -148,15 +157,18 @@ int RunProgram(int argc, char** argv, bool headless, const std::function<void()>
     // Set here, before there are threads: the sound library's own log is for --verbose.
     if (!settings.verbose) setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     Engine engine(settings);
-    Prefs::Open();
     launch();
+    // Before the data folder is claimed, so that a refused start leaves nothing behind.
     if (!settings.scene.empty() && !Scenes::Exists(settings.scene)) {
-      return Refuse(settings, fmt::format("--scene: there is no scene \"{}\"", settings.scene), kExitBadOption);
+      return Refuse(settings, "--scene: there is no scene " + Quoted(settings.scene), kExitBadOption);
     }
+    Prefs::Open();
     play(engine);
     return 0;
   } catch (const CLI::Success& help) {
     return app.exit(help);
+  } catch (const CLI::ExtrasError&) {
+    return Refuse(settings, "expected an option, not " + Quoted(app.remaining().front()), kExitBadOption);
   } catch (const CLI::ParseError& error) {
     return Refuse(settings, error.what(), kExitBadOption);
   } catch (const std::exception& error) {

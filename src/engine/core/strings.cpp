@@ -2,8 +2,60 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+
+#include "engine/core/utf8.h"
 
 namespace engine {
+
+namespace {
+
+// Enough to recognise a value by; a longer one would push the reason off the screen.
+constexpr size_t kShownCharacters = 40;
+
+// What ends a word of a message, and with it any address in it.
+constexpr std::string_view kWordEnd = "\"'<> \t\r\n";
+// Where the host part of an address ends at the latest, and with it the place where a user part can stand.
+constexpr std::string_view kHostEnd = "/?#\\";
+constexpr std::string_view kSchemeEnd = "://";
+constexpr std::string_view kSchemeCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-";
+// Schemes whose "@" follows a mailbox, which belongs to the address itself.
+constexpr std::string_view kMailSchemes[] = {"mailto"};
+
+// "host/x" for "ann:pw@host/x": all up to the last "@" of the host part goes.
+std::string_view WithoutLeadingUser(std::string_view address) {
+  const size_t userEnd = address.substr(0, address.find_first_of(kHostEnd)).rfind('@');
+  return userEnd == address.npos ? address : address.substr(userEnd + 1);
+}
+
+// Where the host part of an address that starts the word begins: past "scheme:" and the slashes after it, however
+// few, past a leading "//", or else at the start, since an address may come without a scheme. None in a mail address.
+std::optional<size_t> LeadingHost(std::string_view word) {
+  const size_t colon = word.find(':');
+  const bool hasScheme = colon != word.npos && colon > 0 && word.find_first_not_of(kSchemeCharacters) == colon;
+  if (hasScheme && std::ranges::count(kMailSchemes, AsciiLower(word.substr(0, colon))) > 0) return std::nullopt;
+  if (hasScheme && word.substr(colon + 1).starts_with('/')) {
+    return std::min(word.find_first_not_of('/', colon + 1), word.size());
+  }
+  return word.starts_with("//") ? 2 : 0;
+}
+
+// Without the user part of the address that starts the word, nor of any that follows a "://" in it.
+std::string WordWithoutUserInfo(std::string_view word) {
+  std::string result;
+  if (const std::optional<size_t> hostStart = LeadingHost(word)) {
+    result.append(word.substr(0, *hostStart));
+    word = WithoutLeadingUser(word.substr(*hostStart));
+  }
+  for (size_t at = word.find(kSchemeEnd); at != word.npos; at = word.find(kSchemeEnd)) {
+    const size_t hostStart = at + kSchemeEnd.size();
+    result.append(word.substr(0, hostStart));
+    word = WithoutLeadingUser(word.substr(hostStart));
+  }
+  return result.append(word);
+}
+
+}  // namespace
 
 std::string AsciiLower(std::string_view text) {
   std::string lower(text);
@@ -40,18 +92,21 @@ std::string CutBetweenCharacters(std::string text, size_t maxBytes) {
 }
 
 std::string WithoutUserInfo(std::string_view text) {
-  constexpr std::string_view kSchemeEnd = "://";
-  // Where the host part of an address ends at the latest, and with it the place where a user part can stand.
-  constexpr std::string_view kHostEnd = "/?#\\\"'<> \t\r\n";
   std::string result;
-  for (size_t at = text.find(kSchemeEnd); at != text.npos; at = text.find(kSchemeEnd)) {
-    const size_t hostStart = at + kSchemeEnd.size();
-    const std::string_view host = text.substr(hostStart, text.find_first_of(kHostEnd, hostStart) - hostStart);
-    const size_t userEnd = host.rfind('@');
-    result.append(text.substr(0, hostStart));
-    text.remove_prefix(hostStart + (userEnd == host.npos ? 0 : userEnd + 1));
+  while (!text.empty()) {
+    const size_t wordEnd = std::min(text.find_first_of(kWordEnd), text.size());
+    result.append(WordWithoutUserInfo(text.substr(0, wordEnd)));
+    const size_t nextWord = std::min(text.find_first_not_of(kWordEnd, wordEnd), text.size());
+    result.append(text.substr(wordEnd, nextWord - wordEnd));
+    text.remove_prefix(nextWord);
   }
-  return result.append(text);
+  return result;
+}
+
+std::string Quoted(std::string_view given) {
+  if (given.empty()) return "an empty value";
+  // Taken whole, as one word: a space or a line break in it could otherwise part a password from its host.
+  return "\"" + PrintablePart(WordWithoutUserInfo(given), kShownCharacters) + "\"";
 }
 
 std::vector<std::string> SplitList(std::string_view list, char separator) {

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 #include "engine/store/files.h"
 
 namespace engine {
@@ -24,14 +25,14 @@ class FolderClaim {
  public:
   FolderClaim() {
     if (const auto why = files::CreateFolderOrSayWhy(folder)) {
-      throw std::runtime_error("Cannot make " + folder.string() + ": " + *why);
+      throw std::runtime_error("Cannot make " + Quoted(folder.string()) + ": " + *why);
     }
     OpenLock(folder / kLockName);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     if (error == EWOULDBLOCK) {
       close(_descriptor);
-      throw std::runtime_error("Another copy of the game is using " + folder.string());
+      throw std::runtime_error("Another copy of the game is using " + Quoted(folder.string()));
     }
     // A file system without locks should not keep the game from starting.
     log::Warning("Cannot claim {} for this copy of the game: {}", folder.string(), ErrorText(error));
@@ -51,12 +52,12 @@ class FolderClaim {
     // Not handed down to the programs that the game starts, which would otherwise keep the claim after it ends.
     _descriptor = open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kPermissions);
     if (const int error = errno; _descriptor < 0 && !MeansNoRegularFile(error)) {
-      throw std::runtime_error("Cannot write " + lock.string() + ": " + ErrorText(error));
+      throw std::runtime_error("Cannot write " + Quoted(lock.string()) + ": " + ErrorText(error));
     }
     struct stat status {};
     if (_descriptor >= 0 && fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode)) return;
     if (_descriptor >= 0) close(_descriptor);
-    throw std::runtime_error(lock.string() + " is not a regular file");
+    throw std::runtime_error(Quoted(lock.string()) + " is not a regular file");
   }
 
   // What opening says of a link, a folder and a socket.

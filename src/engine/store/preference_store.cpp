@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/store/disk_faults.h"
 #include "engine/store/files.h"
 
@@ -67,7 +68,9 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     SetAside(file);
     result = Open(file);
   }
-  if (result != SQLITE_OK) throw std::runtime_error("Cannot write " + file.string() + ": " + sqlite3_errstr(result));
+  if (result != SQLITE_OK) {
+    throw std::runtime_error("Cannot write " + Quoted(file.string()) + ": " + sqlite3_errstr(result));
+  }
 }
 
 int PreferenceStore::Open(const std::filesystem::path& file) {

@@ -67,7 +67,8 @@ TEST_F(DataFolder, WithoutHomeTheUserDatabaseGivesTheFolderAndNothingIsWrittenWh
   for (const char* home : {"HOME", "HOME=", "HOME=relative"}) {
     const auto [code, said] = Run({}, {home, "XDG_DATA_HOME"});
     EXPECT_EQ(code, 1) << home;
-    EXPECT_EQ(said, std::string(kRefusedBy) + "Another copy of the game is using " + expected.string() + "\n") << home;
+    EXPECT_EQ(said, std::string(kRefusedBy) + "Another copy of the game is using \"" + expected.string() + "\"\n")
+        << home;
     EXPECT_TRUE(fs::is_empty(startedIn.Path())) << home;
   }
 }
@@ -99,8 +100,8 @@ TEST_F(DataFolder, AFolderThatCannotBeMadeIsReportedWithTheSystemsReason) {
   if (made == 0 || error == ENOENT) GTEST_SKIP() << "/sys takes new folders here";
   const auto [code, said] = Run({}, {"XDG_DATA_HOME=" + folder.parent_path().string()});
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(said, std::string(kRefusedBy) + "Cannot make " + folder.string() + ": " +
-                      std::generic_category().message(error) + "\n");
+  EXPECT_EQ(said, std::string(kRefusedBy) + "Cannot make \"" + folder.string() +
+                      "\": " + std::generic_category().message(error) + "\n");
 }
 
 TEST_F(DataFolder, ALockThatIsNoRegularFileIsRefusedInOneLineAtOnceAndNothingIsMadeOutsideTheFolder) {
@@ -120,7 +121,7 @@ TEST_F(DataFolder, ALockThatIsNoRegularFileIsRefusedInOneLineAtOnceAndNothingIsM
     make();
     const auto [code, said] = Run({"--data-dir", dataDir.Path().string()});
     EXPECT_EQ(code, 1) << name;
-    EXPECT_EQ(said, std::string(kRefusedBy) + lock.string() + " is not a regular file\n") << name;
+    EXPECT_EQ(said, std::string(kRefusedBy) + "\"" + lock.string() + "\" is not a regular file\n") << name;
     EXPECT_TRUE(fs::is_empty(outside.Path())) << name;
   }
 }

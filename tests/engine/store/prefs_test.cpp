@@ -35,7 +35,7 @@ class PrefsTest : public EngineTest {
   static void ExpectRefused(DriveProcess& copy, const std::string& folder) {
     const int status = copy.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
-    EXPECT_EQ(copy.Complaints(), "vantoro-drive: Another copy of the game is using " + folder + "\n");
+    EXPECT_EQ(copy.Complaints(), "vantoro-drive: Another copy of the game is using \"" + folder + "\"\n");
   }
 };
 
