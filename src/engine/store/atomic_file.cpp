@@ -66,7 +66,7 @@ bool AtomicFile::Append(std::string_view bytes) {
   if (!_error.empty()) return false;
   if (_doomed || DiskFaults::IsFull()) {
     WriteAll(_descriptor, bytes.substr(0, bytes.size() / 2));
-    return Fail(_doomed ? EIO : ENOSPC);
+    return Fail(_doomed ? EIO : DiskFaults::FullError());
   }
   return WriteAll(_descriptor, bytes) || Fail(errno);
 }

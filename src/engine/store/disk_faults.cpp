@@ -8,6 +8,7 @@ namespace {
 std::atomic<int> writesBegun = 0;
 std::atomic<int> writeToFail = 0;
 std::atomic<bool> diskIsFull = false;
+std::atomic<int> fullError = ENOSPC;
 
 }  // namespace
 
@@ -19,10 +20,14 @@ DiskFaults::~DiskFaults() {
 }
 
 void DiskFaults::FailWrite(int n) { writeToFail = writesBegun + n; }
-void DiskFaults::SetFull(bool full) { diskIsFull = full; }
+void DiskFaults::SetFull(bool full, int errorNumber) {
+  diskIsFull = full;
+  fullError = errorNumber;
+}
 int DiskFaults::WritesBegun() const { return writesBegun; }
 
 bool DiskFaults::BeginWrite() { return ++writesBegun == writeToFail; }
 bool DiskFaults::IsFull() { return diskIsFull; }
+int DiskFaults::FullError() { return fullError; }
 
 }  // namespace engine

@@ -55,6 +55,27 @@ TEST_F(FilesTest, TheSweepDeletesNoOtherFileAndFollowsNoLinkOutOfTheFolder) {
   EXPECT_EQ(files::Read(folder / "linked" / "1-1.partial"), "not ours");
 }
 
+// Room may come back, and then the player is asked to make some; any other refusal is a plain failure.
+TEST_F(FilesTest, AWriteTellsWhetherItLackedRoomOnTheDiskOrInTheUsersShareOfIt) {
+  struct Refusal {
+    const char* by;
+    void (*set)(DiskFaults&);
+    bool lackedRoom;
+  };
+  const Refusal refusals[] = {
+      {"a full disk", [](DiskFaults& faults) { faults.SetFull(true); }, true},
+      {"a user past their quota", [](DiskFaults& faults) { faults.SetFull(true, EDQUOT); }, true},
+      {"a failing disk", [](DiskFaults& faults) { faults.FailWrite(1); }, false},
+  };
+  for (const auto& [by, set, lackedRoom] : refusals) {
+    DiskFaults faults;
+    set(faults);
+    AtomicFile file(files::AppDataFolder() / "pack.bundle");
+    EXPECT_FALSE(file.Append("bytes")) << by;
+    EXPECT_EQ(file.LackedRoom(), lackedRoom) << by << ": " << file.Error();
+  }
+}
+
 TEST_F(FilesTest, OnlyAFileWithinTheLimitIsRead) {
   const files::Path file = files::AppDataFolder() / "file";
   files::Write(file, "12345");
