@@ -32,6 +32,13 @@ int Pipe(posix_spawn_file_actions_t& actions, int childDescriptor, bool parentWr
   return ends[parentWrites ? 1 : 0];
 }
 
+// Gives the parent's end of the child's standard error, or -1 when it has none.
+int Errors(posix_spawn_file_actions_t& actions, DriveProcess::Surroundings::Errors errors, int& childEnd) {
+  if (errors != DriveProcess::Surroundings::Errors::Closed) return Pipe(actions, STDERR_FILENO, false, childEnd);
+  posix_spawn_file_actions_addclose(&actions, STDERR_FILENO);
+  return -1;
+}
+
 // This process's environment, with the changes of `Surroundings::environment` made.
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {
   const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
@@ -69,13 +76,24 @@ DriveProcess::DriveProcess(const std::vector<std::string>& options, const Surrou
   if (!surroundings.workingFolder.empty()) {
     posix_spawn_file_actions_addchdir_np(&actions, surroundings.workingFolder.c_str());
   }
-  int childEnds[3];
+  int childEnds[3] = {-1, -1, -1};
   _input = Pipe(actions, STDIN_FILENO, true, childEnds[0]);
   _output = Pipe(actions, STDOUT_FILENO, false, childEnds[1]);
-  _errors = Pipe(actions, STDERR_FILENO, false, childEnds[2]);
-  const int error = posix_spawn(&_id, arguments[0], &actions, nullptr, arguments.data(), Pointers(environment).data());
+  _errors = Errors(actions, surroundings.errors, childEnds[2]);
+  // Ignored here, but the default for a program started from a shell.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const int error =
+      posix_spawn(&_id, arguments[0], &actions, &attributes, arguments.data(), Pointers(environment).data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   for (int end : childEnds) close(end);
+  if (surroundings.errors == Surroundings::Errors::Unheard) close(std::exchange(_errors, -1));
   if (error) throw std::runtime_error("cannot start " + command[0]);
 }
 
@@ -85,13 +103,21 @@ DriveProcess::~DriveProcess() {
 }
 
 std::string DriveProcess::Ask(std::string_view command) {
+  Tell(command);
+  return ReadLine(_output);
+}
+
+void DriveProcess::Tell(std::string_view command) {
   const std::string line = std::string(command) + "\n";
   if (write(_input, line.data(), line.size()) != ssize_t(line.size())) throw std::runtime_error("vantoro-drive left");
-  return ReadLine(_output);
 }
 
 int DriveProcess::Wait() {
   close(std::exchange(_input, -1));
+  return AwaitEnd();
+}
+
+int DriveProcess::AwaitEnd() {
   if (!_id) return _status;
   // Readable once the process has ended. The C library declares no wrapper that links from C++.
   const int ended = int(syscall(SYS_pidfd_open, _id, 0));
@@ -103,6 +129,8 @@ int DriveProcess::Wait() {
   if (!inTime) throw std::runtime_error("vantoro-drive did not end");
   return _status;
 }
+
+void DriveProcess::StopListening() { close(std::exchange(_output, -1)); }
 
 void DriveProcess::Kill() {
   if (_id) kill(_id, SIGKILL);

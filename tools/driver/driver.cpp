@@ -121,6 +121,7 @@ Json Driver::State(const Json&) { return ReportState(); }
 
 void DriveFromStandardInput(Engine& engine) {
   Driver driver(engine);
-  for (std::string line; std::getline(std::cin, line);)
+  // Once an answer cannot be written, nobody hears the rest: the drive ends as at the end of input.
+  for (std::string line; std::cout && std::getline(std::cin, line);)
     std::cout << driver.Execute(std::string_view(line)).Dump() << std::endl;
 }

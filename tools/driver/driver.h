@@ -27,5 +27,5 @@ class Driver {
   engine::Controls _controls;
 };
 
-// One command per line in, one answer per line out, until the input ends.
+// One command per line in, one answer per line out, until the input ends or the answers can no longer be written.
 void DriveFromStandardInput(engine::Engine& engine);

@@ -1,10 +1,12 @@
 #include "engine/app/program.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <limits>
 #include <regex>
 
 #include "build_settings.h"
+#include "engine/app/process_start.h"
 #include "engine/core/log.h"
 #include "engine/core/parse_number.h"
 #include "engine/core/scenes.h"
@@ -137,7 +139,8 @@ std::filesystem::path DefaultDataFolder() {
 int Refuse(const Settings& settings, std::string_view reason, int exitCode) {
   // The reason may quote what was given, which must neither break the line nor show a password.
   const std::string line = PrintablePart(WithoutUserInfo(reason));
-  fmt::print(stderr, "{}: {}\n", settings.headless ? "vantoro-drive" : "vantoro", line);
+  // Written as the log writes, dropped if nobody reads it; fmt::print would throw.
+  std::fputs(fmt::format("{}: {}\n", settings.headless ? "vantoro-drive" : "vantoro", line).c_str(), stderr);
   return exitCode;
 }
 
@@ -145,6 +148,7 @@ int Refuse(const Settings& settings, std::string_view reason, int exitCode) {
 
 int RunProgram(int argc, char** argv, bool headless, const std::function<void()>& launch,
                const std::function<void(Engine&)>& play) {
+  TakeOverProcess(/*quitOnSignals=*/!headless);
   Settings settings = Settings::OfBuild();
   settings.headless = headless;
   settings.locale = LocaleTagFromEnvironment();

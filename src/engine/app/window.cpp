@@ -3,11 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
-#include <csignal>
-
 #include <chrono>
 #include <thread>
 
+#include "engine/app/process_start.h"
 #include "engine/app/window_events.h"
 #include "engine/core/application.h"
 #include "engine/core/service.h"
@@ -27,22 +26,6 @@ constexpr int kBackgroundWaitMilliseconds = 1000;
 constexpr int kFramesUntilIdle = 30;
 constexpr int kIdleWaitMilliseconds = 50;
 constexpr int kSmallestMappedBlock = 128 * 1024;
-
-volatile std::sig_atomic_t hungUp = 0;
-
-void NoteHangUp(int) { hungUp = 1; }
-
-// SDL turns SIGINT and SIGTERM into a quit. A closed terminal's SIGHUP would end the process where it stands, with no
-// quit for the game to save and schedule its reminders at. As SDL does, this leaves a signal alone that the process
-// was told to ignore, as nohup tells it.
-void QuitOnHangUp() {
-  hungUp = 0;
-  struct sigaction action {};
-  if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) return;
-  action.sa_handler = NoteHangUp;
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGHUP, &action, nullptr);
-}
 
 // Left to itself, the allocator keeps the memory of every scene's pictures, in one heap for each worker.
 void ReturnLargeBlocksWhenFreed() { mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock); }
@@ -102,13 +85,14 @@ class FrameLoop {
 }  // namespace
 
 void RunInWindow(Engine& engine) {
+  // A quit signal that came while the game was starting ends it before its window opens.
+  if (QuitSignalled()) return Application::Quit();
   ReturnLargeBlocksWhenFreed();
   Display& display = Service<Display>();
   SetIcon(display.Window());
   FrameLoop loop(engine, display);
-  QuitOnHangUp();
   while (!Application::IsQuitRequested()) {
-    if (hungUp) Application::Quit();
+    if (QuitSignalled()) Application::Quit();
     loop.RunFrame();
   }
 }
