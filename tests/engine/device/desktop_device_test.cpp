@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/device/device.h"
@@ -34,6 +35,21 @@ TEST_F(DesktopDeviceTest, AnAddressReachesTheOpenerUntouchedByAShell) {
 
   Device::Current().OpenUrl(url);
   EXPECT_TRUE(AwaitNetwork([&] { return files::Read(opener.string() + ".seen") == url; }));
+}
+
+// The game ignores SIGPIPE for itself alone: a program that it starts may still end of a closed pipe, as usual.
+TEST_F(DesktopDeviceTest, TheOpenerStartsWithTheUsualSignals) {
+  const files::Path opener = dataDir.Path() / "xdg-open";
+  files::Write(opener, "#!/bin/sh\ngrep SigIgn /proc/$$/status > \"$0.seen\"\n");
+  chmod(opener.c_str(), S_IRWXU);
+  const auto ignored = std::signal(SIGPIPE, SIG_IGN);
+
+  Device::Current().OpenUrl("https://a.example/");
+  std::signal(SIGPIPE, ignored);
+  std::optional<std::string> seen;
+  ASSERT_TRUE(AwaitNetwork([&] { return (seen = files::Read(opener.string() + ".seen")) && !seen->empty(); }));
+  const unsigned long mask = std::stoul(seen->substr(seen->find('\t')), nullptr, 16);
+  EXPECT_EQ(mask & (1ul << (SIGPIPE - 1)), 0u) << *seen;
 }
 
 TEST_F(DesktopDeviceTest, AnAppWithADesktopEntryIsInstalled) {
