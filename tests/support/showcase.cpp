@@ -1,6 +1,7 @@
 #include "support/showcase.h"
 
 #include "engine/audio/jukebox.h"
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/device/alerts.h"
 #include "engine/render/sprite_renderer.h"
@@ -43,7 +44,10 @@ void AddTextPanel(Object& canvas) {
 }
 
 void CountTap(Ref<Object> fox) {
-  Prefs::SetInt("taps", Prefs::GetInt("taps") + 1);
+  const int taps = Prefs::GetInt("taps") + 1;
+  // Before it counts, so that a counted tap shows that the game got past a line of its log.
+  log::Info("Tap {}", taps);
+  Prefs::SetInt("taps", taps);
   Jukebox::Play(Jukebox::kSounds, AudioClip::Load("sounds/picture-jump"));
   tween::Kill(*fox, true);
   tween::LocalJump(fox, {}, 1, 1, 0.5f).Relative();
