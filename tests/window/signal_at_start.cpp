@@ -50,13 +50,15 @@ int main(int argc, char** argv) {
     std::fputs("usage: signal_at_start TERM|HUP|INT PROGRAM ARGUMENTS...\n", stderr);
     return 2;
   }
+  // Held back, and not ignored even if this program was started to ignore it, as a background job ignores SIGINT.
   sigset_t heldBack;
   sigemptyset(&heldBack);
   sigaddset(&heldBack, signal);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setsigmask(&attributes, &heldBack);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setsigdefault(&attributes, &heldBack);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
   if (posix_spawn(&child, argv[2], nullptr, &attributes, argv + 2, environ) != 0) {
     std::fprintf(stderr, "signal_at_start: cannot start %s\n", argv[2]);
