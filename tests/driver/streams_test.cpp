@@ -30,6 +30,13 @@ TEST(Streams, TheDriverPlaysOnWhenNobodyCanReadItsLog) {
   }
 }
 
+TEST(Streams, ARefusalThatNobodyHearsStillEndsWithItsExitCode) {
+  const TempDir data;
+  DriveProcess drive({"--data-dir", data.Path().string(), "--size", "12"}, {.errors = Errors::Unheard});
+  const int status = drive.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+}
+
 // With its input still open: nobody would ever close it.
 TEST(Streams, TheDriverEndsAsAtTheEndOfItsInputOnceNobodyReadsItsAnswers) {
   const TempDir data;
