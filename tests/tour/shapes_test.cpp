@@ -11,7 +11,9 @@
 #include "support/game_test.h"
 #include "support/gate_solver.h"
 #include "support/level_player.h"
+#include "support/scenery_edges.h"
 #include "support/shots.h"
+#include "window_shape.h"
 
 using namespace engine;
 
@@ -31,11 +33,6 @@ constexpr float kHillTop = 196.f / 620;
 // What stands on that hill: the mascot's feet and shadow, and the letters of its name.
 constexpr std::string_view kOnTheHill[] = {"shadow",   "foot-left", "foot-right", "letter-v",     "letter-a",
                                            "letter-n", "letter-t",  "letter-o",   "letter-last-o"};
-
-struct Shape {
-  int width;
-  int height;
-};
 
 std::string Described(const Object& object) { return Scenes::ActiveName() + ": " + object.Path(); }
 
@@ -81,7 +78,7 @@ Rect ScreenRect(const Object& object) {
   return toScreen.Bounds(object.FindRect()->WorldRect());
 }
 
-class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
+class Shapes : public GameTest, public testing::WithParamInterface<WindowShape> {
  protected:
   Shapes() {
     settings.width = GetParam().width;
@@ -142,6 +139,12 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     KeepShot(fmt::format("{}x{}-{}", GetParam().width, GetParam().height, screen));
   }
 
+  // The screen is kept, and its ground reaches both edges of the window.
+  void LookAt(const std::string& screen) {
+    KeepShapeShot(screen);
+    EXPECT_THAT(SkyAtTheEdges(), testing::IsEmpty()) << screen;
+  }
+
   // The mascot and the name that it brings, as they stand when the intro ends, lie whole in the window and stand on
   // the meadow.
   void VisitIntro() {
@@ -150,6 +153,8 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     std::optional<Rect> drawn;
     std::map<std::string, Vec2> standing;
     Rect meadow;
+    ASSERT_TRUE(StepUntil([&] { return Scenes::FindObject("intro") != nullptr; }));
+    LookAt("intro");
     ASSERT_TRUE(StepUntil([&] {
       if (const Object* intro = Scenes::FindObject("intro")) {
         drawn = Camera::Main().WorldToScreenMatrix().Bounds(intro->Get<Renderer>().Bounds());
@@ -167,7 +172,7 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
 
   void VisitMenu() {
     StepSeconds(1);
-    KeepShapeShot("menu");
+    LookAt("menu");
     ExpectWholeAndReachable({"card-animals", "parents-button"});
     PressBack();
     StepSeconds(1);
@@ -185,7 +190,7 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     PressAtHit(Named("card-animals"));
     ASSERT_TRUE(Reach("Gallery"));
     StepSeconds(2);
-    KeepShapeShot("gallery");
+    LookAt("gallery");
     ExpectWholeAndReachable({"level-1", "level-4", "level-9", "level-12", "graphic", "back"});
   }
 
@@ -199,11 +204,11 @@ class Shapes : public GameTest, public testing::WithParamInterface<Shape> {
     ExpectWholeAndReachable({"back", "scratch-card"});
     child.Scratch();
     StepSeconds(0.5f);
-    KeepShapeShot("puzzle");
+    LookAt("puzzle");
     ExpectWholeAndReachable({"back", "piece-1", "piece-2", "piece-3"});
     child.SolvePuzzle();
     child.AwaitPopup();
-    KeepShapeShot("ending");
+    LookAt("ending");
     ExpectWholeAndReachable({"back", "replay", "next"});
     // Back is the smaller, as in every landscape window, and does not tower over the two that the popup offers.
     EXPECT_LT(ScreenRect(Named("back")).Width(), ScreenRect(Named("replay")).Width());
@@ -226,9 +231,11 @@ TEST_P(Shapes, EveryScreenShowsItsPressablesWholeAndAPressAtTheirReportedPointRe
   EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// Upright phones, a tablet, the usual monitor, a long phone, and wide monitors at 21:9 and 32:9.
 INSTANTIATE_TEST_SUITE_P(Windows, Shapes,
-                         testing::Values(Shape{1080, 2400}, Shape{1080, 1920}, Shape{1024, 768}, Shape{1920, 1080},
-                                         Shape{2400, 1080}),
-                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+                         testing::Values(WindowShape{1080, 2400}, WindowShape{1080, 1920}, WindowShape{1024, 768},
+                                         WindowShape{1920, 1080}, WindowShape{2400, 1080}, WindowShape{2560, 1080},
+                                         WindowShape{5120, 1440}),
+                         ShapeName);
 
 }  // namespace
