@@ -13,6 +13,7 @@
 #include "engine/store/files.h"
 #include "engine/store/json.h"
 #include "harness/figures.h"
+#include "harness/levels.h"
 #include "harness/timed_game.h"
 #include "parents/content/documents.h"
 #include "shelf/shelf_data.h"
@@ -163,7 +164,7 @@ void ShelfOpens(benchmark::State& state) {
   for (auto _ : state) {
     LoopbackServer server;
     PublishShelf(server, picture);
-    TimedGame game("MainMenu_Remaster", TimedGame::Output::DrawList, server.Url());
+    TimedGame game(kMenu, TimedGame::Output::DrawList, server.Url());
     StepUntil(game, [] { return *EngineUtils::Shelf::ShelfData::isAllShelfItemsDownloaded; });
     game.TakeFrames();
     const int threadsBefore = ThreadCount();
@@ -180,5 +181,30 @@ void ShelfOpens(benchmark::State& state) {
   }
 }
 BENCHMARK(ShelfOpens)->Iterations(1);
+
+// As the level ready figure, from the main menu until the level's first frame is in the window, but each time just
+// after the shelf has asked for its 100 large icons. They go on decoding when it is left, and each visit adds more than
+// the decoders finish meanwhile, so that their lane is full throughout.
+void LevelReadyWhileShelfLoads(benchmark::State& state) {
+  const std::string picture = GradientPicture(kSide);
+  for (auto _ : state) {
+    LoopbackServer server;
+    PublishShelf(server, picture);
+    TimedGame game(kMenu, TimedGame::Output::Window, server.Url());
+    StepUntil(game, [] { return *EngineUtils::Shelf::ShelfData::isAllShelfItemsDownloaded; });
+    std::vector<double> milliseconds;
+    for (const std::string& level : AllLevels()) {
+      Open(game, "ShelfScene");
+      // Its first frame has asked for them all.
+      game.Step();
+      Open(game, kMenu);
+      const Stopwatch watch;
+      Open(game, level);
+      milliseconds.push_back(watch.Milliseconds());
+    }
+    ReportAtMost("level ready while the shelf loads 100 large icons, at p95", Percentile(milliseconds, 95), 60, "ms");
+  }
+}
+BENCHMARK(LevelReadyWhileShelfLoads)->Iterations(1);
 
 }  // namespace

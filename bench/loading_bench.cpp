@@ -8,6 +8,7 @@
 #include "engine/core/scenes.h"
 #include "gameplay/level_packs.h"
 #include "harness/figures.h"
+#include "harness/levels.h"
 #include "harness/timed_game.h"
 #include "support/level_player.h"
 #include "support/loopback_server.h"
@@ -15,23 +16,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr const char* kMenu = "MainMenu_Remaster";
-
-std::vector<std::string> AllLevels() {
-  std::vector<std::string> scenes;
-  for (const std::string_view pack : kLevelPacks) {
-    for (int number = 1; number <= kLevelsPerPack; ++number) {
-      scenes.push_back(LevelName{std::string(pack), number}.SceneName());
-    }
-  }
-  return scenes;
-}
-
-void Open(TimedGame& game, const std::string& scene) {
-  Scenes::Load(scene);
-  game.Reach(scene);
-}
 
 // From the main menu until the scene's first frame is in the window, with its pictures decoded and uploaded.
 std::vector<double> MillisecondsToOpen(const std::vector<std::string>& scenes) {

@@ -54,7 +54,12 @@ class Pool {
 
   std::deque<Job>::iterator FirstAllowed() {
     return std::ranges::find_if(
-        _waiting, [this](const Job& job) { return !job.lane || _running[job.lane] < job.lane->mostAtOnce; });
+        _waiting, [this](const Job& job) { return !job.lane || Running(*job.lane) < job.lane->mostAtOnce; });
+  }
+
+  int Running(const WorkerLane& lane) const {
+    const auto found = _running.find(&lane);
+    return found == _running.end() ? 0 : found->second;
   }
 
   void Leave(const WorkerLane& lane) {

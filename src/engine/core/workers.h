@@ -17,8 +17,14 @@ enum class Delivery {
 
 // Work of one kind, of which only a few may run at once. The rest of it waits its turn without holding a thread, so
 // that other work goes on beside it.
-struct WorkerLane {
-  int mostAtOnce;
+class WorkerLane {
+ public:
+  constexpr explicit WorkerLane(int mostAtOnce) : mostAtOnce(mostAtOnce) {}
+  // A lane is known by its address, so a copy would be another lane with places of its own.
+  WorkerLane(const WorkerLane&) = delete;
+  WorkerLane& operator=(const WorkerLane&) = delete;
+
+  const int mostAtOnce;
 };
 
 // Runs `work` on one of the shared threads, in the order given, and then `done` on the main thread, early in a frame.

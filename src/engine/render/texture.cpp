@@ -69,7 +69,14 @@ std::shared_ptr<const Bitmap> Texture::Snapshot() {
 Bitmap& Texture::Edit(PixelRect area) {
   Pixels();
   // A snapshot that is still held keeps what it was given.
-  if (_bitmap.use_count() > 1) _bitmap = std::make_shared<Bitmap>(*_bitmap);
+  if (_bitmap.use_count() > 1) {
+    _bitmap = std::make_shared<Bitmap>(*_bitmap);
+  } else {
+    // The count is read without order. This fence pairs with the release in a worker's drop of its snapshot, so that
+    // the worker's last reads of the pixels happen before the writes that follow: in libstdc++ every drop but the
+    // last is an atomic decrement with acquire and release order, and the texture's own reference is the last.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
   _source.reset();
   _mesh.reset();
   const Rect rect = Rect::Sized(Vec2(area.x, area.y), Vec2(area.width, area.height)).Intersection({{}, Size()});

@@ -32,11 +32,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Width() const { return _width; }
   int Height() const { return _height; }
   Vec2 Size() const { return Vec2(_width, _height); }
+  // A reference from it does not survive Edit() or ReleasePixels(): an edit while a snapshot is held gives the texture
+  // a copy, and leaves the reference with the snapshot's pixels, which go when it is let go.
   const Bitmap& Pixels();
   // The pixels as they are now, for a worker: a later edit or release of the texture leaves them as they were. They
   // are shared, not copied, until the texture is edited while they are still held.
   std::shared_ptr<const Bitmap> Snapshot();
-  // Announces a change to `area`; only that part is sent to the screen again. Keep the bitmap's size.
+  // Announces a change to `area`; only that part is sent to the screen again. Keep the bitmap's size, and write
+  // through the reference before the next Snapshot(), which would otherwise see the writes.
   Bitmap& Edit(PixelRect area);
   Bitmap& Edit() { return Edit({0, 0, _width, _height}); }
 

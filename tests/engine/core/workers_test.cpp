@@ -29,11 +29,14 @@ TEST_F(WorkersTest, AFullLaneHoldsOnlyItsPlacesAndLetsOtherWorkPass) {
   std::atomic<bool> passed = false;
   RunOnWorker([&] { passed = true; });
   const bool otherWorkPassed = AwaitNetwork([&] { return passed.load(); });
+  // The lane was full when the other work was taken, but its last job may not have begun yet.
+  const bool lanePlacesBegun = AwaitNetwork([&] { return begun >= lane.mostAtOnce; });
   const int threadsWhileHeld = ThreadCount();
   const int begunWhileHeld = begun;
   held.count_down();
 
   EXPECT_TRUE(otherWorkPassed);
+  EXPECT_TRUE(lanePlacesBegun);
   EXPECT_LE(threadsWhileHeld - threadsBefore, kWorkerThreads);
   EXPECT_EQ(begunWhileHeld, lane.mostAtOnce);
   EXPECT_TRUE(AwaitNetwork([&] { return delivered == kJobs; }));
