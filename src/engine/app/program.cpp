@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "build_settings.h"
+#include "engine/app/address_space.h"
 #include "engine/core/log.h"
 #include "engine/core/parse_number.h"
 #include "engine/core/scenes.h"
@@ -136,6 +137,7 @@ int Refuse(const Settings& settings, std::string_view reason, int exitCode) {
 
 int RunProgram(int argc, char** argv, bool headless, const std::function<void()>& launch,
                const std::function<void(Engine&)>& play) {
+  ShareMallocHeaps();
   Settings settings = Settings::OfBuild();
   settings.headless = headless;
   settings.locale = LocaleTagFromEnvironment();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/address_space.h"
 #include "engine/app/window_events.h"
 #include "engine/core/application.h"
 #include "engine/core/service.h"
@@ -103,6 +104,7 @@ class FrameLoop {
 
 void RunInWindow(Engine& engine) {
   ReturnLargeBlocksWhenFreed();
+  RequireAddressSpaceForWindow();
   Display& display = Service<Display>();
   SetIcon(display.Window());
   FrameLoop loop(engine, display);
