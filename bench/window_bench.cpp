@@ -34,9 +34,11 @@ void FirstPicture(benchmark::State& state) {
 }
 BENCHMARK(FirstPicture)->Iterations(11);
 
+// Mapped, the game must fit well within a gibibyte, where a limit on address space lets it open its window.
 void ReportPeakMemory(const WindowedProcess& game, std::string_view where, double empty) {
   ReportAtMost(fmt::format("peak memory in {}, over an empty window's {:.0f} MiB", where, empty),
                game.PeakMebibytes() - empty, 80, "MiB");
+  ReportAtMost(fmt::format("peak address space in {}", where), game.PeakVirtualMebibytes(), 800, "MiB");
 }
 
 void PeakMemoryAndMinimised(benchmark::State& state) {

@@ -38,14 +38,17 @@ double CpuSeconds(pid_t process) {
 
 }  // namespace
 
-double WindowedProcess::PeakMebibytes() const {
-  constexpr std::string_view kField = "VmHWM:";
+double WindowedProcess::StatusMebibytes(std::string_view field) const {
   std::ifstream status(fmt::format("/proc/{}/status", _id));
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(kField)) return std::stod(line.substr(kField.size())) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
   }
   throw std::runtime_error("the program has ended");
 }
+
+double WindowedProcess::PeakMebibytes() const { return StatusMebibytes("VmHWM:"); }
+
+double WindowedProcess::PeakVirtualMebibytes() const { return StatusMebibytes("VmPeak:"); }
 
 WindowedProcess::WindowedProcess(std::vector<std::string> command) {
   int ends[2];

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "build_settings.h"
+#include "engine/app/address_space.h"
 #include "engine/app/process_start.h"
 #include "engine/core/log.h"
 #include "engine/core/parse_number.h"
@@ -148,6 +149,7 @@ int Refuse(const Settings& settings, std::string_view reason, int exitCode) {
 
 int RunProgram(int argc, char** argv, bool headless, const std::function<void()>& launch,
                const std::function<void(Engine&)>& play) {
+  ShareMallocHeaps();
   TakeOverProcess(/*quitOnSignals=*/!headless);
   Settings settings = Settings::OfBuild();
   settings.headless = headless;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/address_space.h"
 #include "engine/app/process_start.h"
 #include "engine/app/window_events.h"
 #include "engine/core/application.h"
@@ -88,6 +89,7 @@ void RunInWindow(Engine& engine) {
   // A quit signal that came while the game was starting ends it before its window opens.
   if (QuitSignalled()) return Application::Quit();
   ReturnLargeBlocksWhenFreed();
+  RequireAddressSpaceForWindow();
   Display& display = Service<Display>();
   SetIcon(display.Window());
   FrameLoop loop(engine, display);

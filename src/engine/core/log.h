@@ -17,6 +17,8 @@ int FaultCount();
 
 // The console shows warnings and errors only, unless it is verbose.
 void SetVerbose(bool verbose);
+// Where the console's lines go from now on, STDERR_FILENO unless changed; gives where they went before.
+int SetConsole(int descriptor);
 // Hands every line, of any level, to `listener` as well. It is called on the thread that logs, one call at a time.
 void SetListener(std::function<void(Level, std::string_view)> listener);
 
