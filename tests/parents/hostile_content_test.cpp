@@ -77,6 +77,9 @@ TEST_F(HostileContentTest, OnlyAFewPicturesAreFetchedAtOnceAndThoseTooLargeAreRe
       AwaitNetwork([&] { return Logged("more pixels than a square of 2048") == huge && Logged(tallArrived) == 1; }));
   EXPECT_EQ(Logged("is refused: it is 4096x4096"), huge);
   EXPECT_EQ(int(server.Requests("GET", "huge-").size()), huge);
+  // The icon, asked for with the other pictures, may arrive after the tall one.
+  EXPECT_TRUE(
+      AwaitNetwork([&] { return widthOf("img/tall.png") == kScreenshotWidth && widthOf("img/icon.png") == 64; }));
   EXPECT_EQ(widthOf("img/tall.png"), kScreenshotWidth);
   EXPECT_EQ(widthOf("img/icon.png"), 64);
 }
