@@ -3,10 +3,11 @@
 # real window; below what a window needs it says so in one line. address_space_test.sh GAME DRIVE SERVE_SITE SITE.
 # Needs a display of its own (xvfb-run).
 set -euo pipefail
-game=$1 drive=$2 serve_site=$3 site=$4
+window_game=$1 drive=$2 serve_site=$3 site=$4
 folders=$(mktemp -d)
-window=
-trap 'kill "$window" 2>/dev/null || true; rm -rf "$folders"' EXIT
+game=
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$folders"' EXIT
+source "$(dirname "$0")/waits.sh"
 limited() { exec prlimit --as=$((1 << 30)) -- "$@"; }
 options=(--size 1024x768 --built-in space)
 
@@ -47,25 +48,21 @@ downloaded=$(bundles)
 tell_server hold .bundle >/dev/null
 
 # A real window runs in real time, so this has to wait.
-eventually() {
-  for _ in $(seq 150); do "$@" && return; sleep 0.2; done
-  echo "never came true: $*"; return 1
-}
 click() {
-  kill -0 "$window" || { wait "$window" || echo "the window ended with exit code $?"; tail "$log"; exit 1; }
+  kill -0 "$game" || { wait "$game" || echo "the window ended with exit code $?"; tail "$log"; exit 1; }
   xdotool search --onlyvisible --name 'Vantoro Picture Book' mousemove --window %1 "${1%.*}" "${2%.*}" click 1
 }
 log=$folders/window.log
-(limited "$game" --data-dir "$folders/window" "${options[@]}" --services "$url" --verbose 2>"$log") & window=$!
+(limited "$window_game" --data-dir "$folders/window" "${options[@]}" --services "$url" --verbose 2>"$log") & game=$!
 opened_level() { sed -n '/OPENING GALLERY SCENE/,$p' "$log" | grep -q 'animals-level-1.bundle: BUNDLE LOADED'; }
 eventually eval 'click "$card_x" "$card_y"; (($(bundles) > downloaded))'
 hold_bundles_while_idle
 eventually grep -q "OPENING GALLERY SCENE" "$log" || { tail "$log"; exit 1; }
 eventually eval 'click "$level_x" "$level_y"; opened_level'
-kill -TERM "$window"
-wait "$window" || { echo "window: exit code $?"; tail "$log"; exit 1; }
-window=
+kill -TERM "$game"
+end_of_game || { echo "window: exit code $?"; tail "$log"; exit 1; }
+game=
 
 # Too little for the driver's threads is told before it is asked, in the same line whatever the driver.
-said=$(prlimit --as=$((512 << 20)) -- "$game" --data-dir "$folders/small" 2>&1) && exit 1
+said=$(prlimit --as=$((512 << 20)) -- "$window_game" --data-dir "$folders/small" 2>&1) && exit 1
 [[ $said == "vantoro: A window needs "*" MiB of address space"* && $said != *$'\n'* ]] || { echo "at 512 MiB: $said"; exit 1; }
