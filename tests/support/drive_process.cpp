@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/child_signals.h"
+
 namespace {
 
 // Long enough for a sanitizer build to start the game.
@@ -80,17 +82,10 @@ DriveProcess::DriveProcess(const std::vector<std::string>& options, const Surrou
   _input = Pipe(actions, STDIN_FILENO, true, childEnds[0]);
   _output = Pipe(actions, STDOUT_FILENO, false, childEnds[1]);
   _errors = Errors(actions, surroundings.errors, childEnds[2]);
-  // Ignored here, but the default for a program started from a shell.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  // As a program started from a shell has it, though the tests ignore it.
+  const engine::ChildSignals signals;
   const int error =
-      posix_spawn(&_id, arguments[0], &actions, &attributes, arguments.data(), Pointers(environment).data());
-  posix_spawnattr_destroy(&attributes);
+      posix_spawn(&_id, arguments[0], &actions, signals.Attributes(), arguments.data(), Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   for (int end : childEnds) close(end);
   if (surroundings.errors == Surroundings::Errors::Unheard) close(std::exchange(_errors, -1));

@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/child_signals.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/device/url.h"
@@ -55,15 +55,6 @@ std::optional<files::Path> DesktopEntry(const std::string& appId) {
   return std::nullopt;
 }
 
-// The game ignores SIGPIPE so that a closed log cannot end it; a program that it starts gets the default back.
-void GiveBrokenPipesTheirDefault(posix_spawnattr_t& attributes) {
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-}
-
 }  // namespace
 
 std::int64_t DesktopDevice::FreeMegabytes() const {
@@ -93,13 +84,9 @@ void DesktopDevice::Spawn(std::vector<std::string> arguments) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  GiveBrokenPipesTheirDefault(attributes);
+  const ChildSignals signals;
   pid_t child = 0;
-  const int error = posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  if (error) {
+  if (const int error = posix_spawnp(&child, argv[0], nullptr, signals.Attributes(), argv.data(), environ)) {
     return log::Warning("Cannot run {}: {}", arguments[0], std::generic_category().message(error));
   }
   _children.push_back(child);
